@@ -1,0 +1,58 @@
+/* stack1: a fixed-capacity last-in, first-out stack of signed 32-bit integers.
+ *
+ * A stack holds at most STACK_CAPACITY values in one heap buffer that is allocated when the
+ * stack is made and never grows. The caller of stack_create owns the stack and hands it back to
+ * stack_free exactly once. Callers hold it by pointer and leave its fields alone. A stack keeps
+ * no shared state and takes no locks: use each one from one thread at a time.
+ *
+ * The module writes only two messages, both to standard output without a line break:
+ * "STACK IS EMPTY!" on a pop from an empty stack and "STACK IS FULL!" on a push to a full one.
+ *
+ * Usable from C and C++. */
+#ifndef STACK1_H
+#define STACK1_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The number of values a stack can hold, fixed when the library is built. */
+enum { STACK_CAPACITY = 100 };
+
+/* The stack record. Made only by stack_create and released only by stack_free. */
+typedef struct stack {
+    int32_t *items;   /* element buffer of STACK_CAPACITY slots, owned by the record */
+    int32_t capacity; /* number of slots in items, always STACK_CAPACITY */
+    int32_t top;      /* number of values held; the top value is items[top - 1] */
+} stack;
+
+/* Makes a new, empty stack and returns it; the caller owns it until stack_free.
+ * Returns null when memory cannot be had; nothing is left allocated and nothing is written. */
+stack *stack_create(void);
+
+/* Puts value on top of s.
+ * Requires: s came from stack_create and was not freed.
+ * When s already holds STACK_CAPACITY values, writes "STACK IS FULL!" and leaves s unchanged. */
+void stack_push(stack *s, int32_t value);
+
+/* Removes the top value of s and returns it.
+ * Requires: s came from stack_create and was not freed.
+ * When s is empty, writes "STACK IS EMPTY!", returns -1 and leaves s unchanged; since -1 can
+ * also be a stored value, ask stack_is_empty first to tell the two apart. */
+int32_t stack_pop(stack *s);
+
+/* Returns 1 when s holds no value, else 0.
+ * Requires: s came from stack_create and was not freed. */
+int stack_is_empty(const stack *s);
+
+/* Releases s and its buffer; s must not be used again.
+ * Requires: s came from stack_create and was not freed (null is not accepted). */
+void stack_free(stack *s);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* STACK1_H */

@@ -1,0 +1,121 @@
+// The program run as a real process: its exact stdout bytes, stderr and exit status.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+const std::string kDriver = DRIVER_PATH;
+// The same program linked over the allocation seam, driven by STACK1_FAIL_ALLOC.
+const std::string kSeamedDriver = SEAMED_DRIVER_PATH;
+
+const std::string kTranscript =
+    "stack push(1)\n"
+    "stack push(2)\n"
+    "stack push(3)\n"
+    "stack push(4)\n"
+    "stack pop = 4\n"
+    "stack push(5)\n"
+    "stack pop = 5\n"
+    "stack push(6)\n"
+    "stack pop = 6\n"
+    "stack pop = 3\n"
+    "stack pop = 2\n"
+    "Stack is not empty\n"
+    "stack pop = 1\n"
+    "Stack is empty\n";
+
+struct ArgsCase {
+    const char *name;
+    std::vector<std::string> args;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ArgsCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class DriverArgs : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(DriverArgs, WritesTheExactTranscriptAndExitsZero) {
+    const Outcome run = run_program(kDriver, GetParam().args);
+    EXPECT_EQ(run.out, kTranscript);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, DriverArgs,
+                         ::testing::Values(ArgsCase{"None", {}}, ArgsCase{"Empty", {""}},
+                                           ArgsCase{"FormatDirectives", {"%s%s%n", "%d", "%%"}},
+                                           ArgsCase{"LineBreaks", {"a\nb", "\n", "\r\n"}},
+                                           ArgsCase{"Options", {"--help", "-v", "-"}},
+                                           ArgsCase{"Many", std::vector<std::string>(1000, "arg")},
+                                           ArgsCase{"Long", {std::string(100000, 'x')}}),
+                         [](const ::testing::TestParamInfo<ArgsCase> &param_info) {
+                             return param_info.param.name;
+                         });
+
+// Fails each allocation in turn, once and from then on: every failure is reported on stdout
+// alone with status -1 (255), and once the allocations are exhausted the run is whole.
+TEST(DriverUnderFailingHeap, ReportsCouldNotCreateStackWithStatus255UntilCreationSucceeds) {
+    for (const char *mode : {"", "+"}) {
+        int failed_runs = 0;
+        for (int fail_at = 1;; ++fail_at) {
+            const std::string plan = std::to_string(fail_at) + mode;
+            SCOPED_TRACE("STACK1_FAIL_ALLOC=" + plan);
+            ASSERT_LE(fail_at, 10) << "the program never got its stack";
+            const Outcome run =
+                run_program(kSeamedDriver, {}, Stdout::kCaptured, "STACK1_FAIL_ALLOC=" + plan);
+            EXPECT_EQ(run.err, "");
+            if (run.status == 0) {
+                EXPECT_EQ(run.out, kTranscript);
+                break;
+            }
+            ++failed_runs;
+            EXPECT_EQ(run.out, "could not create stack\n");
+            EXPECT_EQ(run.status, 255);
+        }
+        EXPECT_EQ(failed_runs, 2);
+    }
+}
+
+struct WriteErrorCase {
+    const char *name;
+    Stdout out;
+    int error;
+    const char *fail_alloc;  // empty for a normal run
+    int status;
+};
+
+void PrintTo(const WriteErrorCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class DriverWriteError : public ::testing::TestWithParam<WriteErrorCase> {};
+
+TEST_P(DriverWriteError, ReportsTheReasonOnStderrAndNeverExitsZero) {
+    const WriteErrorCase &c = GetParam();
+    const std::string env =
+        *c.fail_alloc != '\0' ? std::string("STACK1_FAIL_ALLOC=") + c.fail_alloc : std::string();
+    const Outcome run = run_program(env.empty() ? kDriver : kSeamedDriver, {}, c.out, env);
+    EXPECT_EQ(run.err, std::string("driver_stack1: write error: ") + std::strerror(c.error) + "\n");
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stdout, DriverWriteError,
+                         ::testing::Values(WriteErrorCase{"FullDisk", Stdout::kDevFull, ENOSPC, "",
+                                                          1},
+                                           WriteErrorCase{"Closed", Stdout::kClosed, EBADF, "", 1},
+                                           WriteErrorCase{"FullDiskAfterFailedCreate",
+                                                          Stdout::kDevFull, ENOSPC, "1", 255}),
+                         [](const ::testing::TestParamInfo<WriteErrorCase> &param_info) {
+                             return param_info.param.name;
+                         });
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The stack module's contract: emptiness, LIFO order across the whole int32 range, the empty
+// pop, the full capacity and the refused push past it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "stack1.h"
+#include "support.h"
+
+namespace {
+
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+class StackTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        s_ = stack_create();
+        ASSERT_NE(s_, nullptr);
+    }
+    void TearDown() override { stack_free(s_); }
+
+    void push_all(const std::vector<int32_t> &values) {
+        for (const int32_t value : values) {
+            stack_push(s_, value);
+        }
+    }
+
+    // Pops n values, returning them in the order popped and everything the pops wrote.
+    std::vector<int32_t> pop_n(std::size_t n, std::string *written) {
+        std::vector<int32_t> popped;
+        *written = stdout_of([&] {
+            for (std::size_t i = 0; i < n; ++i) {
+                popped.push_back(stack_pop(s_));
+            }
+        });
+        return popped;
+    }
+
+    stack *s_ = nullptr;
+};
+
+std::vector<int32_t> reversed(std::vector<int32_t> values) {
+    return {values.rbegin(), values.rend()};
+}
+
+std::vector<int32_t> distinct_values(int count, int32_t base) {
+    std::vector<int32_t> values;
+    for (int32_t i = 0; i < count; ++i) {
+        values.push_back(base - 7 * i);
+    }
+    return values;
+}
+
+TEST_F(StackTest, NewStackIsEmptyWithExactlyOne) {
+    EXPECT_EQ(stack_is_empty(s_), 1);
+}
+
+TEST_F(StackTest, IsEmptyIsZeroAfterAPushAndOneAgainAfterTheMatchingPop) {
+    stack_push(s_, 42);
+    EXPECT_EQ(stack_is_empty(s_), 0);
+    EXPECT_EQ(stack_pop(s_), 42);
+    EXPECT_EQ(stack_is_empty(s_), 1);
+}
+
+struct Pushes {
+    const char *name;
+    std::vector<int32_t> values;
+};
+
+void PrintTo(const Pushes &p, std::ostream *os) {
+    *os << p.name;
+}
+
+class LifoOrder : public StackTest, public ::testing::WithParamInterface<Pushes> {};
+
+TEST_P(LifoOrder, PopsReturnPushesInReverseAndWriteNothing) {
+    const std::vector<int32_t> &values = GetParam().values;
+    std::string written = "unset";
+    const std::string pushes_wrote = stdout_of([&] { push_all(values); });
+    EXPECT_EQ(pop_n(values.size(), &written), reversed(values));
+    EXPECT_EQ(pushes_wrote + written, "");
+    EXPECT_EQ(stack_is_empty(s_), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LifoOrder,
+                         ::testing::Values(Pushes{"Small", {1, 2, 3}},
+                                           Pushes{"RangeEnds", {kMin, kMax, 0, -1}},
+                                           Pushes{"MinusOneAlone", {-1}},
+                                           Pushes{"Repeats", {-1, -1, 0, kMax, kMin, kMin, 1}}),
+                         [](const ::testing::TestParamInfo<Pushes> &param_info) {
+                             return param_info.param.name;
+                         });
+
+// An empty pop, on a new stack or one emptied by pops, says so, returns -1 and changes nothing.
+TEST_F(StackTest, EmptyPopWritesMessageReturnsMinusOneAndLeavesStackUsable) {
+    for (const bool emptied_by_pops : {false, true}) {
+        SCOPED_TRACE(emptied_by_pops ? "emptied by pops" : "new");
+        if (emptied_by_pops) {
+            push_all({5, 6});
+            stack_pop(s_);
+            stack_pop(s_);
+        }
+        std::string written;
+        EXPECT_EQ(pop_n(2, &written), (std::vector<int32_t>{-1, -1}));
+        EXPECT_EQ(written, "STACK IS EMPTY!STACK IS EMPTY!");
+        EXPECT_EQ(stack_is_empty(s_), 1);
+
+        stack_push(s_, 9);
+        EXPECT_EQ(pop_n(1, &written), std::vector<int32_t>{9});
+        EXPECT_EQ(written, "");
+    }
+}
+
+TEST_F(StackTest, AllCapacitySlotsHoldValuesAndThePopAfterThemMeetsEmpty) {
+    const std::vector<int32_t> values = distinct_values(STACK_CAPACITY, 350);
+    push_all(values);
+    std::string written;
+    EXPECT_EQ(pop_n(values.size(), &written), reversed(values));
+    EXPECT_EQ(written, "");
+    EXPECT_EQ(pop_n(1, &written), std::vector<int32_t>{-1});
+    EXPECT_EQ(written, "STACK IS EMPTY!");
+}
+
+TEST_F(StackTest, PushOnFullStackIsRefusedWithMessageEachTimeAndKeepsHeldValues) {
+    const std::vector<int32_t> values = distinct_values(STACK_CAPACITY, -1000);
+    push_all(values);
+    const std::string written = stdout_of([&] { push_all({kMax, kMin, 0}); });
+    EXPECT_EQ(written, "STACK IS FULL!STACK IS FULL!STACK IS FULL!");
+    EXPECT_EQ(s_->top, STACK_CAPACITY);
+
+    // A slot freed by a pop takes a push again, and the refused values never show up.
+    EXPECT_EQ(stack_pop(s_), values.back());
+    EXPECT_EQ(stdout_of([&] { stack_push(s_, 77); }), "");
+    std::vector<int32_t> expected = reversed(values);
+    expected.front() = 77;
+    std::string pops_wrote;
+    EXPECT_EQ(pop_n(values.size(), &pops_wrote), expected);
+    EXPECT_EQ(pops_wrote, "");
+    EXPECT_EQ(stack_is_empty(s_), 1);
+}
+
+}  // namespace
