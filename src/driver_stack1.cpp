@@ -30,7 +30,9 @@ void report_emptiness(const stack *s) {
 // not written; the reason goes to standard error.
 int finish(int status) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fprintf(stderr, "driver_stack1: write error: %s\n", std::strerror(errno));
+        // Nothing is left to tell if standard error fails as well.
+        static_cast<void>(
+            std::fprintf(stderr, "driver_stack1: write error: %s\n", std::strerror(errno)));
         return status == 0 ? 1 : status;
     }
     return status;

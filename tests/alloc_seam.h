@@ -17,7 +17,7 @@ struct Counts {
     std::size_t bytes = 0;  // bytes asked for by the allocations that succeeded
 
     // Blocks allocated while armed and not yet released.
-    int live() const { return allocations - failures - releases; }
+    [[nodiscard]] int live() const { return allocations - failures - releases; }
 };
 
 // Starts counting from zero. Allocation number fail_at (1-based) and the next ones fail:

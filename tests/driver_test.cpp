@@ -33,7 +33,7 @@ const std::string kTranscript =
 
 struct ArgsCase {
     const char *name;
-    std::vector<std::string> args;
+    std::vector<std::string> args;  // cppcheck-suppress unusedStructMember ; read through GetParam
 };
 
 // Names the case in test listings instead of dumping its bytes.

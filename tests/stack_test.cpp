@@ -50,6 +50,7 @@ std::vector<int32_t> reversed(std::vector<int32_t> values) {
 
 std::vector<int32_t> distinct_values(int count, int32_t base) {
     std::vector<int32_t> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         values.push_back(base - 7 * i);
     }
@@ -69,7 +70,7 @@ TEST_F(StackTest, IsEmptyIsZeroAfterAPushAndOneAgainAfterTheMatchingPop) {
 
 struct Pushes {
     const char *name;
-    std::vector<int32_t> values;
+    std::vector<int32_t> values;  // cppcheck-suppress unusedStructMember ; read through GetParam
 };
 
 void PrintTo(const Pushes &p, std::ostream *os) {

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -18,7 +20,7 @@ std::string read_all(std::FILE *file) {
     while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
         bytes.append(chunk, n);
     }
-    std::fclose(file);
+    static_cast<void>(std::fclose(file));  // a read-only temporary: nothing to lose
     return bytes;
 }
 
@@ -33,12 +35,12 @@ void check(bool ok, const char *what) {
 std::string stdout_of(const std::function<void()> &body) {
     std::FILE *sink = std::tmpfile();
     check(sink != nullptr, "tmpfile");
-    std::fflush(stdout);
+    check(std::fflush(stdout) == 0, "flush stdout");
     const int saved = dup(STDOUT_FILENO);
     check(saved >= 0 && dup2(fileno(sink), STDOUT_FILENO) >= 0, "redirect stdout");
     body();
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
+    check(std::fflush(stdout) == 0, "flush captured stdout");
+    check(dup2(saved, STDOUT_FILENO) >= 0, "restore stdout");
     close(saved);
     return read_all(sink);
 }
@@ -49,13 +51,13 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
     std::FILE *err_file = std::tmpfile();
     check(out_file != nullptr && err_file != nullptr, "tmpfile");
 
-    std::vector<char *> argv{const_cast<char *>(program.c_str())};
-    for (const std::string &arg : args) {
-        argv.push_back(const_cast<char *>(arg.c_str()));
-    }
+    // execv takes char *const[] but does not write through it.
+    const auto as_arg = [](const std::string &arg) { return const_cast<char *>(arg.c_str()); };
+    std::vector<char *> argv{as_arg(program)};
+    std::transform(args.begin(), args.end(), std::back_inserter(argv), as_arg);
     argv.push_back(nullptr);
 
-    std::fflush(nullptr);
+    check(std::fflush(nullptr) == 0, "flush before fork");  // no buffered bytes written twice
     const pid_t pid = fork();
     check(pid >= 0, "fork");
     if (pid == 0) {

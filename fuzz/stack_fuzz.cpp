@@ -1,0 +1,178 @@
+// Differential fuzz target: decodes the input as a run of stack operations, applies each to a
+// real stack and to a bounded LIFO model, and aborts on the first divergence in a result, in what
+// the module wrote to stdout, or in the record's invariant.
+//
+// Input, byte by byte: an opcode byte, whose low two bits pick the operation,
+//   0  push: the next four bytes, little-endian, are the value
+//   1  pop
+//   2  is_empty
+//   3  burst: the next byte is a count of pushes (values count-1 down to 0), enough to run past
+//      the capacity
+// Missing operand bytes read as zero.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "stack1.h"
+
+namespace {
+
+// Everything written to stdout lands in a pipe. It is drained after each operation that should
+// write something, and at the end of the input, so stray output shows up at the next drain
+// without a system call for every silent operation.
+int captured_stdout = -1;
+
+void capture_stdout() {
+    int fds[2];
+    if (pipe(fds) != 0 || dup2(fds[1], STDOUT_FILENO) < 0 ||
+        fcntl(fds[0], F_SETFL, O_NONBLOCK) != 0) {
+        std::perror("stack_fuzz: capturing stdout");
+        std::abort();
+    }
+    close(fds[1]);
+    // Fully buffered: a drain flushes first, so a burst of messages costs one write.
+    static char buffer[1 << 16];
+    if (std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer) != 0) {
+        std::abort();
+    }
+    captured_stdout = fds[0];
+}
+
+std::string drain_stdout() {
+    if (std::fflush(stdout) != 0) {
+        std::abort();
+    }
+    std::string bytes;
+    char chunk[4096];
+    ssize_t n = 0;
+    while ((n = read(captured_stdout, chunk, sizeof chunk)) > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+[[noreturn]] void diverged(const char *what, std::size_t op) {
+    static_cast<void>(
+        std::fprintf(stderr, "stack_fuzz: divergence at operation %zu: %s\n", op, what));
+    std::abort();
+}
+
+class Reader {
+  public:
+    Reader(const uint8_t *data, std::size_t size) : data_(data), size_(size) {}
+    [[nodiscard]] bool done() const { return pos_ >= size_; }
+    uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    int32_t value() {
+        uint32_t bits = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            bits |= static_cast<uint32_t>(byte()) << shift;
+        }
+        return static_cast<int32_t>(bits);
+    }
+
+  private:
+    const uint8_t *data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+struct Checked {
+    stack *s;
+    std::vector<int32_t> model;
+    std::size_t op = 0;
+    std::string expected_output;  // what the module should have written since the last drain
+
+    void expect_output(const char *text) { expected_output += text; }
+
+    void check_output() {
+        if (drain_stdout() != expected_output) {
+            diverged("unexpected output", op);
+        }
+        expected_output.clear();
+    }
+
+    void settle() {
+        if (!expected_output.empty()) {
+            check_output();
+        }
+        if (s->capacity != STACK_CAPACITY || s->top != static_cast<int32_t>(model.size())) {
+            diverged("record fields disagree with the model", op);
+        }
+    }
+
+    void push(int32_t value) {
+        stack_push(s, value);
+        if (model.size() < STACK_CAPACITY) {
+            model.push_back(value);
+        } else {
+            expect_output("STACK IS FULL!");
+        }
+    }
+
+    void pop() {
+        const int32_t got = stack_pop(s);
+        if (model.empty()) {
+            expect_output("STACK IS EMPTY!");
+            if (got != -1) {
+                diverged("empty pop did not return -1", op);
+            }
+            return;
+        }
+        if (got != model.back()) {
+            diverged("pop returned the wrong value", op);
+        }
+        model.pop_back();
+    }
+
+    void is_empty() const {
+        if (stack_is_empty(s) != (model.empty() ? 1 : 0)) {
+            diverged("is_empty disagrees", op);
+        }
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
+    if (captured_stdout < 0) {
+        capture_stdout();
+    }
+    Checked c{stack_create(), {}, 0, {}};
+    if (c.s == nullptr) {
+        diverged("stack_create failed", 0);
+    }
+    c.settle();
+    for (Reader in(data, size); !in.done(); ++c.op) {
+        switch (in.byte() & 3U) {
+            case 0:
+                c.push(in.value());
+                break;
+            case 1:
+                c.pop();
+                break;
+            case 2:
+                c.is_empty();
+                break;
+            default:
+                for (int n = in.byte(); n > 0; --n) {
+                    c.push(n - 1);
+                }
+                break;
+        }
+        c.settle();
+    }
+    while (!c.model.empty()) {  // whatever is left comes back in LIFO order
+        c.pop();
+    }
+    c.pop();
+    c.is_empty();
+    c.check_output();
+    stack_free(c.s);
+    return 0;
+}
