@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kBufferBytes = sizeof(int32_t) * STACK_CAPACITY;
 
 // The invariant every operation relies on; checked in debug builds on entry.
-bool is_valid(const stack *s) {
+[[maybe_unused]] bool is_valid(const stack *s) {
     return s != nullptr && s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
            s->top <= STACK_CAPACITY;
 }

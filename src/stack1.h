@@ -14,6 +14,20 @@
 
 #include <stdint.h>
 
+/* STACK1_API marks the library's interface: the only symbols a shared build exports, and the
+ * ones a Windows caller imports from the DLL (it defines STACK1_SHARED to say so). */
+#if defined(_WIN32) && defined(STACK1_SHARED)
+#ifdef STACK1_BUILDING
+#define STACK1_API __declspec(dllexport)
+#else
+#define STACK1_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define STACK1_API __attribute__((visibility("default")))
+#else
+#define STACK1_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -30,26 +44,26 @@ typedef struct stack {
 
 /* Makes a new, empty stack and returns it; the caller owns it until stack_free.
  * Returns null when memory cannot be had; nothing is left allocated and nothing is written. */
-stack *stack_create(void);
+STACK1_API stack *stack_create(void);
 
 /* Puts value on top of s.
  * Requires: s came from stack_create and was not freed.
  * When s already holds STACK_CAPACITY values, writes "STACK IS FULL!" and leaves s unchanged. */
-void stack_push(stack *s, int32_t value);
+STACK1_API void stack_push(stack *s, int32_t value);
 
 /* Removes the top value of s and returns it.
  * Requires: s came from stack_create and was not freed.
  * When s is empty, writes "STACK IS EMPTY!", returns -1 and leaves s unchanged; since -1 can
  * also be a stored value, ask stack_is_empty first to tell the two apart. */
-int32_t stack_pop(stack *s);
+STACK1_API int32_t stack_pop(stack *s);
 
 /* Returns 1 when s holds no value, else 0.
  * Requires: s came from stack_create and was not freed. */
-int stack_is_empty(const stack *s);
+STACK1_API int stack_is_empty(const stack *s);
 
 /* Releases s and its buffer; s must not be used again.
  * Requires: s came from stack_create and was not freed (null is not accepted). */
-void stack_free(stack *s);
+STACK1_API void stack_free(stack *s);
 
 #ifdef __cplusplus
 } /* extern "C" */
