@@ -12,8 +12,9 @@ install(TARGETS stack1 EXPORT stack1Targets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS driver_stack1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(UNIX AND NOT APPLE)
-    # An installed program finds a shared libstack1 beside it, wherever the prefix is.
+if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)
+    # An installed program finds a shared libstack1 beside it, wherever the prefix is. A static
+    # build has no run path at all, so nothing is searched for at start-up.
     file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
     set_target_properties(driver_stack1 PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
 endif()

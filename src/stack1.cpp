@@ -17,6 +17,21 @@ constexpr std::size_t kBufferBytes = sizeof(int32_t) * STACK_CAPACITY;
            s->top <= STACK_CAPACITY;
 }
 
+// The two messages are the rare path: written out of line, from a function marked cold, so an
+// inlined push or pop stays a few instructions.
+[[gnu::cold, gnu::noinline]] void write_message(const char *message) {
+    std::printf("%s", message);
+}
+
+// Writes a message on behalf of s. Writing cannot touch the record, and restating it afterwards
+// tells the compiler so: a caller that inlines push or pop can then keep the fields in registers
+// across the rare path instead of reloading them after every operation.
+void report(stack *s, const char *message) {
+    const stack kept = *s;
+    write_message(message);
+    *s = kept;
+}
+
 }  // namespace
 
 stack *stack_create(void) {
@@ -36,24 +51,28 @@ stack *stack_create(void) {
 
 void stack_push(stack *s, int32_t value) {
     assert(is_valid(s));
-    // The bound is the build-time constant, so a push can never write past the buffer whatever
-    // the caller did to the record's other fields.
-    if (s->top >= STACK_CAPACITY) {
-        std::printf("STACK IS FULL!");
+    // One unsigned comparison against the build-time constant bounds the slot on both sides, so
+    // a push never writes outside the buffer, whatever the record's other fields say.
+    const std::size_t top = static_cast<uint32_t>(s->top);
+    if (top >= STACK_CAPACITY) {
+        report(s, "STACK IS FULL!");
         return;
     }
-    s->items[s->top] = value;
-    ++s->top;
+    // top is read once and written last: the element store may alias it as far as the compiler
+    // knows, and re-reading it would put a store-to-load round trip on every inlined push.
+    s->items[top] = value;
+    s->top = static_cast<int32_t>(top + 1);
 }
 
 int32_t stack_pop(stack *s) {
     assert(is_valid(s));
     if (stack_is_empty(s) != 0) {
-        std::printf("STACK IS EMPTY!");
+        report(s, "STACK IS EMPTY!");
         return -1;
     }
-    --s->top;
-    return s->items[s->top];  // the vacated slot keeps its value; only top moves
+    const std::size_t top = static_cast<uint32_t>(s->top) - 1U;
+    s->top = static_cast<int32_t>(top);
+    return s->items[top];  // the vacated slot keeps its value; only top moves
 }
 
 int stack_is_empty(const stack *s) {

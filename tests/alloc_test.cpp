@@ -1,5 +1,6 @@
-// stack_create under an exhausted heap: each of its allocations fails in turn, once and from
-// then on, until creation succeeds. Every failure must give null, write nothing and leak nothing.
+// The stack's use of the heap: what it allocates and releases, and stack_create under an
+// exhausted heap, where each of its allocations fails in turn, once and from then on, until
+// creation succeeds. Every failure must give null, write nothing and leak nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,3 +43,42 @@ INSTANTIATE_TEST_SUITE_P(Modes, CreateUnderFailingHeap, ::testing::Values(1, sea
                          });
 
 }  // namespace
+
+// The whole heap traffic of a stack: two blocks when it is made (the record and exactly
+// STACK_CAPACITY values), both released when it is freed, and nothing in between, not even for
+// a refused push or an empty pop.
+TEST(StackHeapUse, CreateAllocatesRecordAndBufferAndFreeReleasesBoth) {
+    seam::arm();
+    stack *s = stack_create();
+    const seam::Counts made = seam::disarm();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(made.allocations, 2);
+    EXPECT_EQ(made.bytes, sizeof(stack) + STACK_CAPACITY * sizeof(int32_t));
+
+    seam::arm();
+    stack_free(s);
+    const seam::Counts freed = seam::disarm();
+    EXPECT_EQ(freed.allocations, 0);
+    EXPECT_EQ(freed.releases, 2);
+}
+
+TEST(StackHeapUse, PushesPopsAndEmptinessChecksNeverTouchTheHeap) {
+    stack *s = stack_create();
+    ASSERT_NE(s, nullptr);
+    seam::Counts seen;
+    const std::string written = stdout_of([&] {
+        seam::arm();
+        for (int32_t i = 0; i < STACK_CAPACITY + 3; ++i) {  // the last three are refused
+            stack_push(s, i);
+        }
+        while (stack_is_empty(s) == 0) {
+            stack_pop(s);
+        }
+        stack_pop(s);  // empty
+        seen = seam::disarm();
+    });
+    stack_free(s);
+    EXPECT_EQ(seen.allocations, 0);
+    EXPECT_EQ(seen.releases, 0);
+    EXPECT_EQ(written, "STACK IS FULL!STACK IS FULL!STACK IS FULL!STACK IS EMPTY!");
+}

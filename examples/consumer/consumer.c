@@ -1,6 +1,6 @@
 /* Reverses 1 2 3 through a stack, from C. */
-#include <stdio.h>
 #include <stack1.h>
+#include <stdio.h>
 
 int main(void) {
     stack *s = stack_create();
