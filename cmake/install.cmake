@@ -10,12 +10,17 @@ install(TARGETS stack1 EXPORT stack1Targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# A plain file rather than a header file set: CMake 3.25 writes an absolute file-set folder into
+# the package behind the install prefix.
+install(FILES src/stack1.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS driver_stack1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)
-    # An installed program finds a shared libstack1 beside it, wherever the prefix is. A static
-    # build has no run path at all, so nothing is searched for at start-up.
-    file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+    # An installed program finds a shared libstack1 through a run path relative to itself, so the
+    # prefix can move. Either folder may be given as an absolute path; the run path stays
+    # relative to the program. A static build has no run path at all, so nothing is searched for
+    # at start-up.
+    file(RELATIVE_PATH bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
     set_target_properties(driver_stack1 PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
 endif()
 
@@ -27,9 +32,22 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/stack1Config.cmake ${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
     DESTINATION ${STACK1_CMAKE_DIR})
 
-# The .pc file finds the prefix from its own place, so it stays right after --prefix.
-file(RELATIVE_PATH STACK1_PC_RELATIVE_PREFIX /${STACK1_PC_DIR} /)
-string(REGEX REPLACE "/$" "" STACK1_PC_RELATIVE_PREFIX "${STACK1_PC_RELATIVE_PREFIX}")
+# The .pc file finds the prefix from its own place, so it stays right after --prefix. A folder
+# given as an absolute path is written as it stands, and then the prefix is the configured one.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(STACK1_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+    set(STACK1_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+else()
+    file(RELATIVE_PATH pc_to_prefix /${STACK1_PC_DIR} /)
+    string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
+    set(STACK1_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
+    set(STACK1_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    set(STACK1_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+else()
+    set(STACK1_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 set(STACK1_PC_CFLAGS "")
 if(BUILD_SHARED_LIBS)
     set(STACK1_PC_CFLAGS " -DSTACK1_SHARED")

@@ -5,8 +5,10 @@
  * stack_free exactly once. Callers hold it by pointer and leave its fields alone. A stack keeps
  * no shared state and takes no locks: use each one from one thread at a time.
  *
- * The module writes only two messages, both to standard output without a line break:
- * "STACK IS EMPTY!" on a pop from an empty stack and "STACK IS FULL!" on a push to a full one.
+ * The module writes only two messages, both to standard output with printf and without a line
+ * break: "STACK IS EMPTY!" on a pop from an empty stack and "STACK IS FULL!" on a push to a full
+ * one. While a message is written the stack must not be changed (by a custom stdout stream, say):
+ * the operation writes the record's fields back, unchanged, once the message is out.
  *
  * Usable from C and C++. */
 #ifndef STACK1_H
@@ -14,15 +16,16 @@
 
 #include <stdint.h>
 
-/* STACK1_API marks the library's interface: the only symbols a shared build exports, and the
- * ones a Windows caller imports from the DLL (it defines STACK1_SHARED to say so). */
-#if defined(_WIN32) && defined(STACK1_SHARED)
+/* STACK1_API marks the library's interface. A shared build (STACK1_SHARED) exports these symbols
+ * and nothing else, and a Windows caller of the DLL imports them. A static build leaves them
+ * hidden, so a caller's own shared library does not re-export them. */
+#if defined(STACK1_SHARED) && defined(_WIN32)
 #ifdef STACK1_BUILDING
 #define STACK1_API __declspec(dllexport)
 #else
 #define STACK1_API __declspec(dllimport)
 #endif
-#elif defined(__GNUC__)
+#elif defined(STACK1_SHARED) && defined(STACK1_BUILDING) && defined(__GNUC__)
 #define STACK1_API __attribute__((visibility("default")))
 #else
 #define STACK1_API

@@ -88,8 +88,8 @@ TEST(DriverUnderFailingHeap, ReportsCouldNotCreateStackWithStatus255UntilCreatio
 struct WriteErrorCase {
     const char *name;
     Stdout out;
+    const char *env;  // for the seamed program; empty runs the program as shipped
     int error;
-    const char *fail_alloc;  // empty for a normal run
     int status;
 };
 
@@ -101,21 +101,22 @@ class DriverWriteError : public ::testing::TestWithParam<WriteErrorCase> {};
 
 TEST_P(DriverWriteError, ReportsTheReasonOnStderrAndNeverExitsZero) {
     const WriteErrorCase &c = GetParam();
-    const std::string env =
-        *c.fail_alloc != '\0' ? std::string("STACK1_FAIL_ALLOC=") + c.fail_alloc : std::string();
+    const std::string env = c.env;
     const Outcome run = run_program(env.empty() ? kDriver : kSeamedDriver, {}, c.out, env);
     EXPECT_EQ(run.err, std::string("driver_stack1: write error: ") + std::strerror(c.error) + "\n");
     EXPECT_EQ(run.status, c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stdout, DriverWriteError,
-                         ::testing::Values(WriteErrorCase{"FullDisk", Stdout::kDevFull, ENOSPC, "",
-                                                          1},
-                                           WriteErrorCase{"Closed", Stdout::kClosed, EBADF, "", 1},
-                                           WriteErrorCase{"FullDiskAfterFailedCreate",
-                                                          Stdout::kDevFull, ENOSPC, "1", 255}),
-                         [](const ::testing::TestParamInfo<WriteErrorCase> &param_info) {
-                             return param_info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stdout, DriverWriteError,
+    ::testing::Values(WriteErrorCase{"FullDisk", Stdout::kDevFull, "", ENOSPC, 1},
+                      WriteErrorCase{"Closed", Stdout::kClosed, "", EBADF, 1},
+                      WriteErrorCase{"FullDiskUnbuffered", Stdout::kDevFull, "STACK1_UNBUFFERED=1",
+                                     ENOSPC, 1},
+                      WriteErrorCase{"FullDiskAfterFailedCreate", Stdout::kDevFull,
+                                     "STACK1_FAIL_ALLOC=1", ENOSPC, 255}),
+    [](const ::testing::TestParamInfo<WriteErrorCase> &param_info) {
+        return param_info.param.name;
+    });
 
 }  // namespace

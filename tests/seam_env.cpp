@@ -1,5 +1,8 @@
-// Arms the allocation seam before main for the test copy of the program, from the environment:
-// STACK1_FAIL_ALLOC=N fails the Nth allocation, STACK1_FAIL_ALLOC=N+ the Nth and every later one.
+// Sets up the test copy of the program before main, from the environment:
+//   STACK1_FAIL_ALLOC=N   fails the Nth allocation; N+ fails the Nth and every later one
+//   STACK1_UNBUFFERED=1   makes stdout unbuffered, so every write meets its error at once and
+//                         nothing is left for the final flush to report
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,6 +24,18 @@ bool arm_from_environment() {
     return true;
 }
 
+bool unbuffer_from_environment() {
+    const char *unbuffered = std::getenv("STACK1_UNBUFFERED");
+    if (unbuffered == nullptr || std::strcmp(unbuffered, "1") != 0) {
+        return false;
+    }
+    if (std::setvbuf(stdout, nullptr, _IONBF, 0) != 0) {
+        std::abort();
+    }
+    return true;
+}
+
 [[maybe_unused]] const bool armed = arm_from_environment();
+[[maybe_unused]] const bool unbuffered = unbuffer_from_environment();
 
 }  // namespace

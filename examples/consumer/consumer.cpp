@@ -3,20 +3,19 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 int main() {
     const std::unique_ptr<stack, decltype(&stack_free)> s(stack_create(), &stack_free);
     if (!s) {
-        std::fputs("out of memory\n", stderr);
-        return 1;
+        return 1;  // out of memory
     }
     for (int32_t i = 1; i <= 3; ++i) {
         stack_push(s.get(), i);
     }
-    std::fputs("c++:", stdout);
+    std::string line = "c++:";
     while (stack_is_empty(s.get()) == 0) {
-        std::printf(" %d", static_cast<int>(stack_pop(s.get())));
+        line += ' ' + std::to_string(stack_pop(s.get()));
     }
-    std::putchar('\n');
-    return 0;
+    return std::puts(line.c_str()) == EOF ? 1 : 0;
 }

@@ -1,0 +1,52 @@
+// A record whose top was damaged by hand, as a release build (no assertions) meets it: push and
+// pop refuse it with their usual message and leave the record as they found it, so neither ever
+// reaches outside the buffer.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "stack1.h"
+#include "support.h"
+
+namespace {
+
+class DamagedRecord : public ::testing::TestWithParam<int32_t> {
+  protected:
+    void SetUp() override {
+        s_ = stack_create();
+        ASSERT_NE(s_, nullptr);
+        s_->top = GetParam();
+    }
+    void TearDown() override {
+        s_->top = 0;  // so that stack_free meets a sound record
+        stack_free(s_);
+    }
+
+    stack *s_ = nullptr;
+};
+
+TEST_P(DamagedRecord, PopIsRefusedAsEmptyAndLeavesTopAlone) {
+    int32_t popped = 0;
+    EXPECT_EQ(stdout_of([&] { popped = stack_pop(s_); }), "STACK IS EMPTY!");
+    EXPECT_EQ(popped, -1);
+    EXPECT_EQ(s_->top, GetParam());
+}
+
+TEST_P(DamagedRecord, PushIsRefusedAsFullAndLeavesTopAlone) {
+    EXPECT_EQ(stdout_of([&] { stack_push(s_, 7); }), "STACK IS FULL!");
+    EXPECT_EQ(s_->top, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Top, DamagedRecord,
+                         ::testing::Values(-1, -5, STACK_CAPACITY + 1, 200,
+                                           std::numeric_limits<int32_t>::max(),
+                                           std::numeric_limits<int32_t>::min()),
+                         [](const ::testing::TestParamInfo<int32_t> &param_info) {
+                             const int32_t top = param_info.param;
+                             return top < 0 ? "Minus" + std::to_string(-int64_t{top})
+                                            : std::to_string(top);
+                         });
+
+}  // namespace
