@@ -25,8 +25,8 @@ bool arm_from_environment() {
 }
 
 bool unbuffer_from_environment() {
-    const char *unbuffered = std::getenv("STACK1_UNBUFFERED");
-    if (unbuffered == nullptr || std::strcmp(unbuffered, "1") != 0) {
+    const char *setting = std::getenv("STACK1_UNBUFFERED");
+    if (setting == nullptr || std::strcmp(setting, "1") != 0) {
         return false;
     }
     if (std::setvbuf(stdout, nullptr, _IONBF, 0) != 0) {
