@@ -24,14 +24,17 @@ int run(long n) {
 
 int main(int argc, char **argv) {
     if (argc != 3) {
-        static_cast<void>(
-            std::fputs("usage: round_count stack1|deque|stack-vector|vector|array N\n", stderr));
+        static_cast<void>(std::fputs(
+            "usage: round_count stack1|stack1-try|deque|stack-vector|vector|array N\n", stderr));
         return 2;
     }
     const long n = std::strtol(argv[2], nullptr, 10);
     const char *name = argv[1];
     if (std::strcmp(name, "stack1") == 0) {
         return run<rounds::Stack1>(n);
+    }
+    if (std::strcmp(name, "stack1-try") == 0) {
+        return run<rounds::Stack1Try>(n);
     }
     if (std::strcmp(name, "deque") == 0) {
         return run<rounds::StdStackDeque>(n);

@@ -1,5 +1,5 @@
 // The work the benchmarks compare, shared by the Google Benchmark suite and the instruction
-// counter: one round is STACK_CAPACITY pushes followed by as many pops, through each of five
+// counter: one round is STACK_CAPACITY pushes followed by as many pops, through each of six
 // containers behind the same push/pop shape.
 #pragma once
 
@@ -28,6 +28,17 @@ struct Stack1 {
     ~Stack1() { stack_free(s); }
     void push(int32_t value) { stack_push(s, value); }
     int32_t pop() { return stack_pop(s); }
+};
+
+// The same stack through the silent companions, which report a full or empty stack through
+// their result. The round never meets either case, so the results are not needed here.
+struct Stack1Try : Stack1 {
+    void push(int32_t value) { static_cast<void>(stack_try_push(s, value)); }
+    int32_t pop() {
+        int32_t value = -1;
+        static_cast<void>(stack_try_pop(s, &value));
+        return value;
+    }
 };
 // NOLINTEND(readability-make-member-function-const)
 

@@ -49,7 +49,7 @@ echo "Module: one round = 100 pushes + 100 pops ($processes processes x 10 repet
 printf '%-34s %10s %10s %12s %10s\n' container "time ns" "stack1/x" instructions "stack1/x"
 s1_ns=$(median_ns 'BM_Round<rounds::Stack1>')
 s1_ir=$(round_instructions stack1)
-for pair in "Stack1 stack1" "StdStackDeque deque" "StdStackVector stack-vector" \
+for pair in "Stack1 stack1" "Stack1Try stack1-try" "StdStackDeque deque" "StdStackVector stack-vector" \
     "VectorReserved vector" "PlainArray array"; do
     read -r name arg <<<"$pair"
     ns=$(median_ns "BM_Round<rounds::$name>")
@@ -59,6 +59,7 @@ for pair in "Stack1 stack1" "StdStackDeque deque" "StdStackVector stack-vector" 
 done
 echo
 printf '%-34s %10s\n' "one push and pop, stack1" "$(median_ns 'BM_PushPop<rounds::Stack1>')"
+printf '%-34s %10s\n' "one try_push and try_pop, stack1" "$(median_ns 'BM_PushPop<rounds::Stack1Try>')"
 printf '%-34s %10s\n' "one push and pop, reserved vector" \
     "$(median_ns 'BM_PushPop<rounds::VectorReserved>')"
 printf '%-34s %10s\n' "one push and pop, plain array" "$(median_ns 'BM_PushPop<rounds::PlainArray>')"

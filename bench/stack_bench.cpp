@@ -1,4 +1,5 @@
-// Google Benchmark suite: a round (100 pushes, 100 pops) through stack1 and four standard
+// Google Benchmark suite: a round (100 pushes, 100 pops) through stack1, its silent companions,
+// and four standard
 // alternatives, a single push and pop pair, and stack_create with stack_free.
 // bench/run.sh runs it with repetitions and compares medians.
 #include <benchmark/benchmark.h>
@@ -44,11 +45,13 @@ void BM_CreateFree(benchmark::State &state) {
 }  // namespace
 
 BENCHMARK(BM_Round<rounds::Stack1>);
+BENCHMARK(BM_Round<rounds::Stack1Try>);
 BENCHMARK(BM_Round<rounds::StdStackDeque>);
 BENCHMARK(BM_Round<rounds::StdStackVector>);
 BENCHMARK(BM_Round<rounds::VectorReserved>);
 BENCHMARK(BM_Round<rounds::PlainArray>);
 BENCHMARK(BM_PushPop<rounds::Stack1>);
+BENCHMARK(BM_PushPop<rounds::Stack1Try>);
 BENCHMARK(BM_PushPop<rounds::VectorReserved>);
 BENCHMARK(BM_PushPop<rounds::PlainArray>);
 BENCHMARK(BM_CreateFree);

@@ -1,14 +1,19 @@
 // Differential fuzz target: decodes the input as a run of stack operations, applies each to a
-// real stack and to a bounded LIFO model, and aborts on the first divergence in a result, in what
-// the module wrote to stdout, or in the record's invariant.
+// real stack and to a bounded LIFO model, and aborts on the first divergence in a result, in an
+// out-parameter, in what the module wrote to stdout, or in the record's invariant.
 //
-// Input, byte by byte: an opcode byte, whose low two bits pick the operation,
+// Input, byte by byte: an opcode byte, taken modulo 11, picks the operation:
 //   0  push: the next four bytes, little-endian, are the value
 //   1  pop
 //   2  is_empty
 //   3  burst: the next byte is a count of pushes (values count-1 down to 0), enough to run past
 //      the capacity
-// Missing operand bytes read as zero.
+//   4  size          5  is_full         6  peek
+//   7  try_push: the next four bytes are the value
+//   8  try_pop
+//   9  clear
+//   10 try_burst: as burst, through try_push
+// Missing operand bytes read as zero. create and free frame every input.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -82,6 +87,8 @@ class Reader {
     std::size_t pos_ = 0;
 };
 
+constexpr int32_t kUntouched = 0x5A5A5A5A;  // what an out-parameter holds before a call
+
 struct Checked {
     stack *s;
     std::vector<int32_t> model;
@@ -135,6 +142,57 @@ struct Checked {
             diverged("is_empty disagrees", op);
         }
     }
+
+    void size() const {
+        if (stack_size(s) != static_cast<int32_t>(model.size())) {
+            diverged("size disagrees", op);
+        }
+    }
+
+    void is_full() const {
+        if (stack_is_full(s) != (model.size() == STACK_CAPACITY ? 1 : 0)) {
+            diverged("is_full disagrees", op);
+        }
+    }
+
+    void peek() const {
+        int32_t value = kUntouched;
+        const int got = stack_peek(s, &value);
+        if (model.empty() ? got != 0 || value != kUntouched : got != 1 || value != model.back()) {
+            diverged("peek disagrees", op);
+        }
+    }
+
+    void try_push(int32_t value) {
+        const int got = stack_try_push(s, value);
+        const bool room = model.size() < STACK_CAPACITY;
+        if (got != (room ? 1 : 0)) {
+            diverged("try_push returned the wrong result", op);
+        }
+        if (room) {
+            model.push_back(value);
+        }
+    }
+
+    void try_pop() {
+        int32_t value = kUntouched;
+        const int got = stack_try_pop(s, &value);
+        if (model.empty()) {
+            if (got != 0 || value != kUntouched) {
+                diverged("try_pop on an empty stack did not fail cleanly", op);
+            }
+            return;
+        }
+        if (got != 1 || value != model.back()) {
+            diverged("try_pop returned the wrong value", op);
+        }
+        model.pop_back();
+    }
+
+    void clear() {
+        stack_clear(s);
+        model.clear();
+    }
 };
 
 }  // namespace
@@ -149,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     }
     c.settle();
     for (Reader in(data, size); !in.done(); ++c.op) {
-        switch (in.byte() & 3U) {
+        switch (in.byte() % 11U) {
             case 0:
                 c.push(in.value());
                 break;
@@ -159,9 +217,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
             case 2:
                 c.is_empty();
                 break;
-            default:
+            case 3:
                 for (int n = in.byte(); n > 0; --n) {
                     c.push(n - 1);
+                }
+                break;
+            case 4:
+                c.size();
+                break;
+            case 5:
+                c.is_full();
+                break;
+            case 6:
+                c.peek();
+                break;
+            case 7:
+                c.try_push(in.value());
+                break;
+            case 8:
+                c.try_pop();
+                break;
+            case 9:
+                c.clear();
+                break;
+            default:
+                for (int n = in.byte(); n > 0; --n) {
+                    c.try_push(n - 1);
                 }
                 break;
         }

@@ -5,10 +5,12 @@
  * stack_free exactly once. Callers hold it by pointer and leave its fields alone. A stack keeps
  * no shared state and takes no locks: use each one from one thread at a time.
  *
- * The module writes only two messages, both to standard output with printf and without a line
- * break: "STACK IS EMPTY!" on a pop from an empty stack and "STACK IS FULL!" on a push to a full
- * one. While a message is written the stack must not be changed (by a custom stdout stream, say):
- * the operation writes the record's fields back, unchanged, once the message is out.
+ * stack_push and stack_pop write a message to standard output (printf, no line break) when they
+ * cannot act: "STACK IS FULL!" and "STACK IS EMPTY!". The stack must not be changed while such a
+ * message is written (by a custom stdout stream, say): afterwards the operation restores the
+ * record as it was before the message, which would undo such a change. Every other function is
+ * silent; stack_try_push and stack_try_pop report the same cases through their result. Only
+ * stack_create and stack_free touch the heap.
  *
  * Usable from C and C++. */
 #ifndef STACK1_H
@@ -63,6 +65,34 @@ STACK1_API int32_t stack_pop(stack *s);
 /* Returns 1 when s holds no value, else 0.
  * Requires: s came from stack_create and was not freed. */
 STACK1_API int stack_is_empty(const stack *s);
+
+/* Returns the number of values s holds, from 0 to STACK_CAPACITY.
+ * Requires: s came from stack_create and was not freed. */
+STACK1_API int32_t stack_size(const stack *s);
+
+/* Returns 1 when s holds STACK_CAPACITY values, else 0.
+ * Requires: s came from stack_create and was not freed. */
+STACK1_API int stack_is_full(const stack *s);
+
+/* Stores the top value of s in *value and returns 1; s is unchanged.
+ * Requires: s came from stack_create and was not freed; value is not null.
+ * When s is empty, returns 0 and leaves *value untouched. */
+STACK1_API int stack_peek(const stack *s, int32_t *value);
+
+/* Puts value on top of s and returns 1, writing nothing.
+ * Requires: s came from stack_create and was not freed.
+ * When s already holds STACK_CAPACITY values, returns 0 and leaves s unchanged. */
+STACK1_API int stack_try_push(stack *s, int32_t value);
+
+/* Removes the top value of s, stores it in *value and returns 1, writing nothing; unlike
+ * stack_pop, it tells a stored -1 from an empty stack.
+ * Requires: s came from stack_create and was not freed; value is not null.
+ * When s is empty, returns 0 and leaves s and *value untouched. */
+STACK1_API int stack_try_pop(stack *s, int32_t *value);
+
+/* Removes every value from s. The buffer stays: nothing is allocated or released.
+ * Requires: s came from stack_create and was not freed. */
+STACK1_API void stack_clear(stack *s);
 
 /* Releases s and its buffer; s must not be used again.
  * Requires: s came from stack_create and was not freed (null is not accepted). */

@@ -62,19 +62,31 @@ TEST(StackHeapUse, CreateAllocatesRecordAndBufferAndFreeReleasesBoth) {
     EXPECT_EQ(freed.releases, 2);
 }
 
-TEST(StackHeapUse, PushesPopsAndEmptinessChecksNeverTouchTheHeap) {
+// Every operation between create and free, silent or not, on its succeeding and failing paths.
+TEST(StackHeapUse, NoOperationBetweenCreateAndFreeTouchesTheHeap) {
     stack *s = stack_create();
     ASSERT_NE(s, nullptr);
     seam::Counts seen;
     const std::string written = stdout_of([&] {
         seam::arm();
+        int32_t value = 0;
         for (int32_t i = 0; i < STACK_CAPACITY + 3; ++i) {  // the last three are refused
             stack_push(s, i);
         }
+        static_cast<void>(stack_try_push(s, 1));  // refused
+        static_cast<void>(stack_size(s));
+        static_cast<void>(stack_is_full(s));
+        static_cast<void>(stack_peek(s, &value));
         while (stack_is_empty(s) == 0) {
             stack_pop(s);
         }
-        stack_pop(s);  // empty
+        stack_pop(s);                                 // empty
+        static_cast<void>(stack_try_pop(s, &value));  // empty
+        static_cast<void>(stack_peek(s, &value));     // empty
+        static_cast<void>(stack_try_push(s, 2));
+        static_cast<void>(stack_try_pop(s, &value));
+        stack_push(s, 3);
+        stack_clear(s);
         seen = seam::disarm();
     });
     stack_free(s);

@@ -1,4 +1,5 @@
-/* The header compiled as C: a C caller can name the type, use the constant and call the API. */
+/* The header compiled as C: a C caller can name the type, use the constant and call all eleven
+ * functions. */
 #include <stdio.h>
 
 #include "stack1.h"
@@ -6,6 +7,7 @@
 int main(void) {
     stack *s = stack_create();
     int32_t i;
+    int32_t value = 0;
     int ok;
     if (s == NULL) {
         return 1;
@@ -13,11 +15,17 @@ int main(void) {
     for (i = 0; i < STACK_CAPACITY; ++i) {
         stack_push(s, i);
     }
-    ok = stack_is_empty(s) == 0;
-    for (i = STACK_CAPACITY - 1; i >= 0; --i) {
+    ok = stack_is_empty(s) == 0 && stack_is_full(s) == 1 && stack_size(s) == STACK_CAPACITY;
+    ok = ok && stack_try_push(s, -1) == 0;
+    for (i = STACK_CAPACITY - 1; i >= 1; --i) {
         ok = ok && stack_pop(s) == i;
     }
-    ok = ok && stack_is_empty(s) == 1;
+    ok = ok && stack_peek(s, &value) == 1 && value == 0;
+    ok = ok && stack_try_pop(s, &value) == 1 && value == 0;
+    ok = ok && stack_try_pop(s, &value) == 0 && stack_is_empty(s) == 1;
+    ok = ok && stack_try_push(s, -1) == 1 && stack_size(s) == 1;
+    stack_clear(s);
+    ok = ok && stack_is_empty(s) == 1 && stack_size(s) == 0;
     stack_free(s);
     puts(ok ? "ok" : "FAILED");
     return ok ? 0 : 1;

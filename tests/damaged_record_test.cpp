@@ -1,6 +1,6 @@
-// A record whose top was damaged by hand, as a release build (no assertions) meets it: push and
-// pop refuse it with their usual message and leave the record as they found it, so neither ever
-// reaches outside the buffer.
+// A record whose top was damaged by hand, as a release build (no assertions) meets it: every
+// operation that reads or writes a slot refuses it, the noisy ones with their usual message, and
+// leaves the record as it found it, so none ever reaches outside the buffer.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,6 +36,15 @@ TEST_P(DamagedRecord, PopIsRefusedAsEmptyAndLeavesTopAlone) {
 
 TEST_P(DamagedRecord, PushIsRefusedAsFullAndLeavesTopAlone) {
     EXPECT_EQ(stdout_of([&] { stack_push(s_, 7); }), "STACK IS FULL!");
+    EXPECT_EQ(s_->top, GetParam());
+}
+
+TEST_P(DamagedRecord, SilentCompanionsRefuseAndTouchNothing) {
+    int32_t value = 0x5A5A5A5A;
+    EXPECT_EQ(stack_try_pop(s_, &value), 0);
+    EXPECT_EQ(stack_peek(s_, &value), 0);
+    EXPECT_EQ(value, 0x5A5A5A5A);
+    EXPECT_EQ(stack_try_push(s_, 7), 0);
     EXPECT_EQ(s_->top, GetParam());
 }
 

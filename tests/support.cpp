@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <stdexcept>
 
@@ -32,17 +33,36 @@ void check(bool ok, const char *what) {
 
 }  // namespace
 
-std::string stdout_of(const std::function<void()> &body) {
+namespace {
+
+// Runs body with each of fds sent to one temporary file, and returns what landed there.
+std::string written_to(std::initializer_list<int> fds, const std::function<void()> &body) {
     std::FILE *sink = std::tmpfile();
     check(sink != nullptr, "tmpfile");
-    check(std::fflush(stdout) == 0, "flush stdout");
-    const int saved = dup(STDOUT_FILENO);
-    check(saved >= 0 && dup2(fileno(sink), STDOUT_FILENO) >= 0, "redirect stdout");
+    check(std::fflush(nullptr) == 0, "flush before capture");
+    std::vector<int> saved;
+    for (const int fd : fds) {
+        saved.push_back(dup(fd));
+        check(saved.back() >= 0 && dup2(fileno(sink), fd) >= 0, "redirect");
+    }
     body();
-    check(std::fflush(stdout) == 0, "flush captured stdout");
-    check(dup2(saved, STDOUT_FILENO) >= 0, "restore stdout");
-    close(saved);
+    check(std::fflush(nullptr) == 0, "flush captured output");
+    auto kept = saved.begin();
+    for (const int fd : fds) {
+        check(dup2(*kept, fd) >= 0, "restore");
+        close(*kept++);
+    }
     return read_all(sink);
+}
+
+}  // namespace
+
+std::string stdout_of(const std::function<void()> &body) {
+    return written_to({STDOUT_FILENO}, body);
+}
+
+std::string stdout_and_stderr_of(const std::function<void()> &body) {
+    return written_to({STDOUT_FILENO, STDERR_FILENO}, body);
 }
 
 Outcome run_program(const std::string &program, const std::vector<std::string> &args, Stdout out,

@@ -9,6 +9,9 @@
 // Runs body and returns the bytes it wrote to standard output, through stdio or to fd 1.
 std::string stdout_of(const std::function<void()> &body);
 
+// Runs body and returns the bytes it wrote to standard output and standard error together.
+std::string stdout_and_stderr_of(const std::function<void()> &body);
+
 enum class Stdout { kCaptured, kDevFull, kClosed };
 
 struct Outcome {

@@ -1,0 +1,203 @@
+// The silent companions: size, full, peek, clear, and the push and pop that report a full or
+// empty stack through their result. Checked at the boundaries of the fill level, for silence and
+// for out-parameters left alone when they fail, and mixed with the five original operations.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "stack1.h"
+#include "support.h"
+
+namespace {
+
+constexpr int32_t kUntouched = 0x5A5A5A5A;  // what an out-parameter holds before a call
+
+// The value a fixture stores in slot i, so that any slot read can be told apart.
+int32_t value_at(int32_t i) {
+    return 1000 + 3 * i;
+}
+
+struct Level {
+    const char *name;
+    // The values on the stack before the operation under test.
+    int32_t held;  // cppcheck-suppress unusedStructMember ; read through GetParam
+};
+
+void PrintTo(const Level &level, std::ostream *os) {
+    *os << level.name;
+}
+
+class AtLevel : public ::testing::TestWithParam<Level> {
+  protected:
+    void SetUp() override {
+        s_ = stack_create();
+        ASSERT_NE(s_, nullptr);
+        for (int32_t i = 0; i < held(); ++i) {
+            ASSERT_EQ(stack_try_push(s_, value_at(i)), 1);
+        }
+    }
+    void TearDown() override { stack_free(s_); }
+
+    static int32_t held() { return GetParam().held; }
+
+    // Pops everything through the noisy pop, top first.
+    std::vector<int32_t> drain() {
+        std::vector<int32_t> popped;
+        while (stack_is_empty(s_) == 0) {
+            popped.push_back(stack_pop(s_));
+        }
+        return popped;
+    }
+
+    // What drain() returns for the values the fixture pushed.
+    static std::vector<int32_t> fixture_values() {
+        std::vector<int32_t> values;
+        for (int32_t i = held() - 1; i >= 0; --i) {
+            values.push_back(value_at(i));
+        }
+        return values;
+    }
+
+    stack *s_ = nullptr;
+};
+
+TEST_P(AtLevel, SizeFullAndEmptyReportTheFillLevel) {
+    EXPECT_EQ(stack_size(s_), held());
+    EXPECT_EQ(stack_is_full(s_), held() == STACK_CAPACITY ? 1 : 0);
+    EXPECT_EQ(stack_is_empty(s_), held() == 0 ? 1 : 0);
+}
+
+TEST_P(AtLevel, PeekShowsTheTopValueOrLeavesTheOutParameterAlone) {
+    int32_t value = kUntouched;
+    EXPECT_EQ(stack_peek(s_, &value), held() > 0 ? 1 : 0);
+    EXPECT_EQ(value, held() > 0 ? value_at(held() - 1) : kUntouched);
+    EXPECT_EQ(stack_size(s_), held());
+    EXPECT_EQ(drain(), fixture_values());
+}
+
+TEST_P(AtLevel, TryPushSucceedsExactlyWhenThereIsRoomAndOtherwiseChangesNothing) {
+    const bool room = held() < STACK_CAPACITY;
+    EXPECT_EQ(stack_try_push(s_, -7), room ? 1 : 0);
+    EXPECT_EQ(stack_size(s_), room ? held() + 1 : held());
+    std::vector<int32_t> expected = fixture_values();
+    if (room) {
+        expected.insert(expected.begin(), -7);
+    }
+    EXPECT_EQ(drain(), expected);
+}
+
+TEST_P(AtLevel, TryPopSucceedsExactlyWhenThereIsAValueAndOtherwiseTouchesNothing) {
+    int32_t value = kUntouched;
+    EXPECT_EQ(stack_try_pop(s_, &value), held() > 0 ? 1 : 0);
+    std::vector<int32_t> expected = fixture_values();
+    if (held() > 0) {
+        EXPECT_EQ(value, expected.front());
+        expected.erase(expected.begin());
+    } else {
+        EXPECT_EQ(value, kUntouched);
+    }
+    EXPECT_EQ(stack_size(s_), held() > 0 ? held() - 1 : 0);
+    EXPECT_EQ(drain(), expected);
+}
+
+TEST_P(AtLevel, ClearEmptiesTheStackAndItTakesAFullLoadAgain) {
+    stack_clear(s_);
+    EXPECT_EQ(stack_size(s_), 0);
+    EXPECT_EQ(stack_is_empty(s_), 1);
+    int32_t value = kUntouched;
+    EXPECT_EQ(stack_try_pop(s_, &value), 0);
+    EXPECT_EQ(value, kUntouched);
+
+    for (int32_t i = 0; i < STACK_CAPACITY; ++i) {
+        ASSERT_EQ(stack_try_push(s_, -i), 1) << "push " << i << " after clear";
+    }
+    EXPECT_EQ(stack_is_full(s_), 1);
+    EXPECT_EQ(stack_try_push(s_, 1), 0);
+    EXPECT_EQ(stack_try_pop(s_, &value), 1);
+    EXPECT_EQ(value, -(STACK_CAPACITY - 1));
+}
+
+// Every companion, on its succeeding and its failing path alike, writes nothing anywhere.
+TEST_P(AtLevel, CompanionsWriteNothingToStdoutOrStderr) {
+    const std::string written = stdout_and_stderr_of([&] {
+        int32_t value = 0;
+        static_cast<void>(stack_size(s_));
+        static_cast<void>(stack_is_full(s_));
+        static_cast<void>(stack_peek(s_, &value));
+        for (int32_t i = 0; i <= STACK_CAPACITY; ++i) {  // the last one is refused at the latest
+            static_cast<void>(stack_try_push(s_, i));
+        }
+        for (int32_t i = 0; i <= STACK_CAPACITY; ++i) {  // the last one meets an empty stack
+            static_cast<void>(stack_try_pop(s_, &value));
+        }
+        static_cast<void>(stack_peek(s_, &value));
+        stack_clear(s_);
+    });
+    EXPECT_EQ(written, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AtLevel,
+                         ::testing::Values(Level{"Empty", 0}, Level{"One", 1},
+                                           Level{"OneShortOfFull", STACK_CAPACITY - 1},
+                                           Level{"Full", STACK_CAPACITY}),
+                         [](const ::testing::TestParamInfo<Level> &param_info) {
+                             return param_info.param.name;
+                         });
+
+// -1 is a value like any other to the silent pop and to peek: only the result says "empty".
+TEST(SilentPop, TellsAStoredMinusOneFromAnEmptyStack) {
+    stack *s = stack_create();
+    ASSERT_NE(s, nullptr);
+    stack_push(s, -1);
+    int32_t value = kUntouched;
+    EXPECT_EQ(stack_peek(s, &value), 1);
+    EXPECT_EQ(value, -1);
+    value = kUntouched;
+    EXPECT_EQ(stack_try_pop(s, &value), 1);
+    EXPECT_EQ(value, -1);
+
+    value = kUntouched;
+    EXPECT_EQ(stack_try_pop(s, &value), 0);
+    EXPECT_EQ(value, kUntouched);
+    EXPECT_EQ(stack_peek(s, &value), 0);
+    EXPECT_EQ(value, kUntouched);
+    stack_free(s);
+}
+
+// The two families work on one stack: each sees what the other did, and only the noisy pair
+// writes its messages.
+TEST(MixedOperations, NoisyAndSilentCallsShareOneStack) {
+    stack *s = stack_create();
+    ASSERT_NE(s, nullptr);
+    std::vector<int32_t> seen;
+    const std::string written = stdout_and_stderr_of([&] {
+        int32_t value = 0;
+        stack_push(s, 1);
+        static_cast<void>(stack_try_push(s, 2));
+        stack_push(s, 3);
+        static_cast<void>(stack_peek(s, &value));
+        seen.push_back(value);         // 3
+        seen.push_back(stack_pop(s));  // 3
+        static_cast<void>(stack_try_pop(s, &value));
+        seen.push_back(value);                     // 2
+        seen.push_back(stack_size(s));             // 1
+        seen.push_back(stack_pop(s));              // 1
+        seen.push_back(stack_pop(s));              // -1, with a message
+        seen.push_back(stack_try_pop(s, &value));  // 0, silently
+        while (stack_try_push(s, 9) == 1) {
+        }
+        stack_push(s, 10);              // refused, with a message
+        seen.push_back(stack_size(s));  // STACK_CAPACITY
+        stack_clear(s);
+        seen.push_back(stack_is_empty(s));  // 1
+        seen.push_back(stack_pop(s));       // -1, with a message
+    });
+    stack_free(s);
+    EXPECT_EQ(seen, (std::vector<int32_t>{3, 3, 2, 1, 1, -1, 0, STACK_CAPACITY, 1, -1}));
+    EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!STACK IS EMPTY!");
+}
+
+}  // namespace
