@@ -1,20 +1,23 @@
-# Installs the header, the library, the program, a relocatable CMake package (stack1::stack1)
-# and a relocatable stack1.pc, all under whatever prefix `cmake --install --prefix` is given.
+# Installs the header, the library, the program, the license, a relocatable CMake package
+# (stack1::stack1) and a relocatable stack1.pc, all under whatever prefix
+# `cmake --install --prefix` is given.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(STACK1_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/stack1)
 set(STACK1_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
+# Components: `dev` (the library, header and packages), `program`, and `license`.
 install(TARGETS stack1 EXPORT stack1Targets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # A plain file rather than a header file set: CMake 3.25 writes an absolute file-set folder into
 # the package behind the install prefix.
-install(FILES src/stack1.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS driver_stack1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES src/stack1.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+install(TARGETS driver_stack1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license)
 if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)
     # An installed program finds a shared libstack1 through a run path relative to itself, so the
     # prefix can move. Either folder may be given as an absolute path; the run path stays
@@ -24,13 +27,13 @@ if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)
     set_target_properties(driver_stack1 PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
 endif()
 
-install(EXPORT stack1Targets NAMESPACE stack1:: DESTINATION ${STACK1_CMAKE_DIR})
+install(EXPORT stack1Targets NAMESPACE stack1:: DESTINATION ${STACK1_CMAKE_DIR} COMPONENT dev)
 configure_package_config_file(cmake/stack1Config.cmake.in
     ${PROJECT_BINARY_DIR}/stack1Config.cmake INSTALL_DESTINATION ${STACK1_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/stack1Config.cmake ${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
-    DESTINATION ${STACK1_CMAKE_DIR})
+    DESTINATION ${STACK1_CMAKE_DIR} COMPONENT dev)
 
 # The .pc file finds the prefix from its own place, so it stays right after --prefix. A folder
 # given as an absolute path is written as it stands, and then the prefix is the configured one.
@@ -53,4 +56,4 @@ if(BUILD_SHARED_LIBS)
     set(STACK1_PC_CFLAGS " -DSTACK1_SHARED")
 endif()
 configure_file(cmake/stack1.pc.in ${PROJECT_BINARY_DIR}/stack1.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/stack1.pc DESTINATION ${STACK1_PC_DIR})
+install(FILES ${PROJECT_BINARY_DIR}/stack1.pc DESTINATION ${STACK1_PC_DIR} COMPONENT dev)

@@ -32,7 +32,7 @@ cmake --build "$work/cmake" >/dev/null
 expect "$work/cmake/consumer_c" "c: 3 2 1"
 expect "$work/cmake/consumer_cxx" "c++: 3 2 1"
 
-PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name stack1.pc -print -quit)")
+PKG_CONFIG_PATH=$(dirname "$(find "$prefix"/lib* -maxdepth 3 -name stack1.pc -print -quit)")
 export PKG_CONFIG_PATH
 read -r -a pc <<<"$(pkg-config --cflags --libs stack1)"
 rpath="-Wl,-rpath,$(pkg-config --variable=libdir stack1)"  # for a shared build
