@@ -20,9 +20,14 @@ TEST_P(CreateUnderFailingHeap, EachFailedAllocationGivesNullWritesNothingLeaksNo
         SCOPED_TRACE("allocation " + std::to_string(fail_at) + " fails");
         ASSERT_LE(fail_at, 10) << "creation never succeeded";
         stack *s = nullptr;
-        seam::arm(fail_at, failures);
-        const std::string written = stdout_of([&] { s = stack_create(); });
-        const seam::Counts seen = seam::disarm();
+        seam::Counts seen;
+        // Armed only around the call: capturing stdout allocates too, and where the C++ runtime
+        // is linked statically (Windows) its allocations would go through the seam as well.
+        const std::string written = stdout_of([&] {
+            seam::arm(fail_at, failures);
+            s = stack_create();
+            seen = seam::disarm();
+        });
         EXPECT_EQ(written, "");
         if (s != nullptr) {
             EXPECT_EQ(seen.failures, 0);

@@ -15,7 +15,14 @@ const std::string kDriver = DRIVER_PATH;
 // The same program linked over the allocation seam, driven by STACK1_FAIL_ALLOC.
 const std::string kSeamedDriver = SEAMED_DRIVER_PATH;
 
-const std::string kTranscript =
+// Shells on POSIX systems show main's -1 as 255; Windows keeps the whole -1.
+#ifdef _WIN32
+constexpr int kStatusWithoutStack = -1;
+#else
+constexpr int kStatusWithoutStack = 255;
+#endif
+
+const std::string kTranscript = as_text(
     "stack push(1)\n"
     "stack push(2)\n"
     "stack push(3)\n"
@@ -29,7 +36,7 @@ const std::string kTranscript =
     "stack pop = 2\n"
     "Stack is not empty\n"
     "stack pop = 1\n"
-    "Stack is empty\n";
+    "Stack is empty\n");
 
 struct ArgsCase {
     const char *name;
@@ -44,6 +51,11 @@ void PrintTo(const ArgsCase &c, std::ostream *os) {
 class DriverArgs : public ::testing::TestWithParam<ArgsCase> {};
 
 TEST_P(DriverArgs, WritesTheExactTranscriptAndExitsZero) {
+#ifdef _WIN32
+    if (std::string(GetParam().name) == "Long") {
+        GTEST_SKIP() << "a Windows command line holds at most 32767 characters";
+    }
+#endif
     const Outcome run = run_program(kDriver, GetParam().args);
     EXPECT_EQ(run.out, kTranscript);
     EXPECT_EQ(run.err, "");
@@ -62,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DriverArgs,
                          });
 
 // Fails each allocation in turn, once and from then on: every failure is reported on stdout
-// alone with status -1 (255), and once the allocations are exhausted the run is whole.
-TEST(DriverUnderFailingHeap, ReportsCouldNotCreateStackWithStatus255UntilCreationSucceeds) {
+// alone with status -1, and once the allocations are exhausted the run is whole.
+TEST(DriverUnderFailingHeap, ReportsCouldNotCreateStackWithStatusMinusOneUntilCreationSucceeds) {
     for (const char *mode : {"", "+"}) {
         int failed_runs = 0;
         for (int fail_at = 1;; ++fail_at) {
@@ -78,8 +90,8 @@ TEST(DriverUnderFailingHeap, ReportsCouldNotCreateStackWithStatus255UntilCreatio
                 break;
             }
             ++failed_runs;
-            EXPECT_EQ(run.out, "could not create stack\n");
-            EXPECT_EQ(run.status, 255);
+            EXPECT_EQ(run.out, as_text("could not create stack\n"));
+            EXPECT_EQ(run.status, kStatusWithoutStack);
         }
         EXPECT_EQ(failed_runs, 2);
     }
@@ -100,6 +112,9 @@ void PrintTo(const WriteErrorCase &c, std::ostream *os) {
 class DriverWriteError : public ::testing::TestWithParam<WriteErrorCase> {};
 
 TEST_P(DriverWriteError, ReportsTheReasonOnStderrAndNeverExitsZero) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no /dev/full, and a child cannot start with stdout closed";
+#endif
     const WriteErrorCase &c = GetParam();
     const std::string env = c.env;
     const Outcome run = run_program(env.empty() ? kDriver : kSeamedDriver, {}, c.out, env);
@@ -114,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteErrorCase{"FullDiskUnbuffered", Stdout::kDevFull, "STACK1_UNBUFFERED=1",
                                      ENOSPC, 1},
                       WriteErrorCase{"FullDiskAfterFailedCreate", Stdout::kDevFull,
-                                     "STACK1_FAIL_ALLOC=1", ENOSPC, 255}),
+                                     "STACK1_FAIL_ALLOC=1", ENOSPC, kStatusWithoutStack}),
     [](const ::testing::TestParamInfo<WriteErrorCase> &param_info) {
         return param_info.param.name;
     });

@@ -1,17 +1,21 @@
 #include "support.h"
 
+#ifdef _WIN32
 #include <fcntl.h>
-#include <sys/wait.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#else
 #include <unistd.h>
+#endif
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <iterator>
 #include <stdexcept>
+#include <string>
 
-namespace {
+namespace support {
 
 std::string read_all(std::FILE *file) {
     std::rewind(file);
@@ -31,14 +35,38 @@ void check(bool ok, const char *what) {
     }
 }
 
-}  // namespace
+std::FILE *temporary_file() {
+#ifdef _WIN32
+    // The C runtime's tmpfile, like GetTempFileName, draws names that tests running side by side
+    // in separate processes can share. The process id in the name keeps them apart, _O_EXCL
+    // makes sure, and _O_TEMPORARY removes the file when it is closed.
+    static int serial = 0;
+    const char *folder = std::getenv("TEMP");
+    const std::string stem = std::string(folder != nullptr ? folder : ".") + "\\stack1-test-" +
+                             std::to_string(_getpid()) + "-";
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        const std::string name = stem + std::to_string(++serial) + ".tmp";
+        fd = _open(name.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
+                   _S_IREAD | _S_IWRITE);
+    }
+    std::FILE *file = fd >= 0 ? _fdopen(fd, "w+b") : nullptr;
+#else
+    std::FILE *file = std::tmpfile();
+#endif
+    check(file != nullptr, "temporary file");
+    return file;
+}
+
+}  // namespace support
 
 namespace {
 
+using support::check;
+
 // Runs body with each of fds sent to one temporary file, and returns what landed there.
 std::string written_to(std::initializer_list<int> fds, const std::function<void()> &body) {
-    std::FILE *sink = std::tmpfile();
-    check(sink != nullptr, "tmpfile");
+    std::FILE *sink = support::temporary_file();
     check(std::fflush(nullptr) == 0, "flush before capture");
     std::vector<int> saved;
     for (const int fd : fds) {
@@ -52,53 +80,25 @@ std::string written_to(std::initializer_list<int> fds, const std::function<void(
         check(dup2(*kept, fd) >= 0, "restore");
         close(*kept++);
     }
-    return read_all(sink);
+    return support::read_all(sink);
 }
 
 }  // namespace
 
 std::string stdout_of(const std::function<void()> &body) {
-    return written_to({STDOUT_FILENO}, body);
+    return written_to({fileno(stdout)}, body);
 }
 
 std::string stdout_and_stderr_of(const std::function<void()> &body) {
-    return written_to({STDOUT_FILENO, STDERR_FILENO}, body);
+    return written_to({fileno(stdout), fileno(stderr)}, body);
 }
 
-Outcome run_program(const std::string &program, const std::vector<std::string> &args, Stdout out,
-                    const std::string &env) {
-    std::FILE *out_file = std::tmpfile();
-    std::FILE *err_file = std::tmpfile();
-    check(out_file != nullptr && err_file != nullptr, "tmpfile");
-
-    // execv takes char *const[] but does not write through it.
-    const auto as_arg = [](const std::string &arg) { return const_cast<char *>(arg.c_str()); };
-    std::vector<char *> argv{as_arg(program)};
-    std::transform(args.begin(), args.end(), std::back_inserter(argv), as_arg);
-    argv.push_back(nullptr);
-
-    check(std::fflush(nullptr) == 0, "flush before fork");  // no buffered bytes written twice
-    const pid_t pid = fork();
-    check(pid >= 0, "fork");
-    if (pid == 0) {
-        const int null_in = open("/dev/null", O_RDONLY);
-        dup2(null_in, STDIN_FILENO);
-        if (out == Stdout::kCaptured) {
-            dup2(fileno(out_file), STDOUT_FILENO);
-        } else if (out == Stdout::kDevFull) {
-            dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
-        } else {
-            close(STDOUT_FILENO);
-        }
-        dup2(fileno(err_file), STDERR_FILENO);
-        if (!env.empty()) {
-            putenv(const_cast<char *>(env.c_str()));
-        }
-        execv(program.c_str(), argv.data());
-        _exit(127);
+std::string as_text(std::string lines) {
+#ifdef _WIN32
+    for (std::size_t at = lines.find('\n'); at != std::string::npos;
+         at = lines.find('\n', at + 2)) {
+        lines.insert(at, 1, '\r');
     }
-    int wstatus = 0;
-    check(waitpid(pid, &wstatus, 0) == pid, "waitpid");
-    const int status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 1000 + WTERMSIG(wstatus);
-    return Outcome{read_all(out_file), read_all(err_file), status};
+#endif
+    return lines;
 }

@@ -1,7 +1,9 @@
 // Helpers shared by the tests: capturing standard output, and running a program as a real
-// process with its output bytes and exit status.
+// process with its output bytes and exit status. support.cpp is portable; run_program has one
+// implementation for POSIX systems (support_posix.cpp) and one for Windows (support_windows.cpp).
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@ std::string stdout_of(const std::function<void()> &body);
 // Runs body and returns the bytes it wrote to standard output and standard error together.
 std::string stdout_and_stderr_of(const std::function<void()> &body);
 
+// Text as a program writes it to a stdio stream in text mode: on Windows each line ends in CRLF.
+std::string as_text(std::string lines);
+
 enum class Stdout { kCaptured, kDevFull, kClosed };
 
 struct Outcome {
@@ -21,6 +26,19 @@ struct Outcome {
 };
 
 // Runs program with args (argv[1] on) and, when given, one extra environment variable
-// "NAME=value"; standard input is /dev/null.
+// "NAME=value"; standard input is empty. Throws std::runtime_error when it cannot.
 Outcome run_program(const std::string &program, const std::vector<std::string> &args,
                     Stdout out = Stdout::kCaptured, const std::string &env = "");
+
+namespace support {
+
+// Reads a temporary file from its start, and closes it.
+std::string read_all(std::FILE *file);
+
+// Throws std::runtime_error(what) unless ok.
+void check(bool ok, const char *what);
+
+// A new, empty temporary file open for reading and writing, removed when it is closed.
+std::FILE *temporary_file();
+
+}  // namespace support

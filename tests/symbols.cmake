@@ -1,8 +1,10 @@
-# Checks what a library shows to the dynamic linker (run with cmake -P).
+# Checks what a library shows to the dynamic linker (run with cmake -P). Reads ELF shared objects
+# with nm and objdump, and Windows DLLs with objdump.
 #   -DLIBRARY=file -DNM=nm -DOBJDUMP=objdump -DHEADER=stack1.h
-#   -DEXPORTS=api      the defined dynamic symbols are exactly the header's STACK1_API functions
-#   -DEXPORTS=caller   no defined dynamic symbol is one of the module's (stack_*)
-#   -DCHECK_NEEDED=ON  the only needed library is the C library
+#   -DEXPORTS=api      the exported functions are exactly the header's STACK1_API functions
+#   -DEXPORTS=caller   no exported function is one of the module's (stack_*)
+#   -DCHECK_NEEDED=ON  the only libraries needed are the C library (ELF), or the DLLs that
+#                      Windows ships, KERNEL32.dll and msvcrt.dll (PE)
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${HEADER}" header)
@@ -17,17 +19,38 @@ if(api_functions STREQUAL "")
     message(FATAL_ERROR "no STACK1_API function found in ${HEADER}")
 endif()
 
-execute_process(COMMAND "${NM}" -D --defined-only "${LIBRARY}"
-    OUTPUT_VARIABLE nm_out RESULT_VARIABLE nm_status)
-if(NOT nm_status EQUAL 0)
-    message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
-endif()
-string(REGEX MATCHALL "[^\n]+" lines "${nm_out}")
+function(run output)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "failed: ${ARGN}")
+    endif()
+    set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+
+run(dump "${OBJDUMP}" -p "${LIBRARY}")
 set(exported "")
-foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^.* " "" name "${line}")
-    list(APPEND exported "${name}")
-endforeach()
+if(dump MATCHES "file format pe")
+    # The export table lists "[ordinal] name" lines after its name pointer table heading.
+    string(REGEX REPLACE ".*\\[Ordinal/Name Pointer\\] Table[^\n]*\n" "" table "${dump}")
+    string(REGEX MATCHALL "\n?\t\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_@]*" entries "\n${table}")
+    foreach(entry IN LISTS entries)
+        string(REGEX REPLACE ".*\\] " "" name "${entry}")
+        list(APPEND exported "${name}")
+    endforeach()
+    string(REGEX MATCHALL "DLL Name: [^\n]+" needed "${dump}")
+    list(TRANSFORM needed REPLACE "DLL Name: " "")
+    set(allowed_needed "^(KERNEL32|msvcrt)\\.dll$")
+else()
+    run(symbols "${NM}" -D --defined-only "${LIBRARY}")
+    string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^.* " "" name "${line}")
+        list(APPEND exported "${name}")
+    endforeach()
+    string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dump}")
+    list(TRANSFORM needed REPLACE "NEEDED +" "")
+    set(allowed_needed "^libc\\.so\\.[0-9]+$")
+endif()
 list(SORT exported)
 
 if(EXPORTS STREQUAL "api")
@@ -45,15 +68,10 @@ else()
 endif()
 
 if(CHECK_NEEDED)
-    execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE dump
-        RESULT_VARIABLE dump_status)
-    if(NOT dump_status EQUAL 0)
-        message(FATAL_ERROR "${OBJDUMP} failed on ${LIBRARY}")
-    endif()
-    string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dump}")
-    list(TRANSFORM needed REPLACE "NEEDED +" "")
-    if(NOT needed MATCHES "^libc\\.so\\.[0-9]+$")
-        message(FATAL_ERROR "${LIBRARY} needs ${needed}; only the C library is expected")
-    endif()
+    foreach(library IN LISTS needed)
+        if(NOT library MATCHES "${allowed_needed}")
+            message(FATAL_ERROR "${LIBRARY} needs ${needed}; only ${allowed_needed} may be")
+        endif()
+    endforeach()
 endif()
-message(STATUS "${LIBRARY}: exports [${exported}]")
+message(STATUS "${LIBRARY}: exports [${exported}], needs [${needed}]")
