@@ -59,7 +59,7 @@ STACK1_API void stack_push(stack *s, int32_t value);
 /* Removes the top value of s and returns it.
  * Requires: s came from stack_create and was not freed.
  * When s is empty, writes "STACK IS EMPTY!", returns -1 and leaves s unchanged; since -1 can
- * also be a stored value, ask stack_is_empty first to tell the two apart. */
+ * also be a stored value, use stack_try_pop (or ask stack_is_empty first) to tell them apart. */
 STACK1_API int32_t stack_pop(stack *s);
 
 /* Returns 1 when s holds no value, else 0.
