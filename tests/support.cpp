@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,15 @@ std::FILE *temporary_file() {
     return file;
 }
 
+Redirect::Redirect(int fd, int file) : fd_(fd), saved_(dup(fd)) {
+    check(saved_ >= 0 && dup2(file, fd) >= 0, "redirect");
+}
+
+Redirect::~Redirect() {
+    dup2(saved_, fd_);
+    close(saved_);
+}
+
 }  // namespace support
 
 namespace {
@@ -68,17 +78,14 @@ using support::check;
 std::string written_to(std::initializer_list<int> fds, const std::function<void()> &body) {
     std::FILE *sink = support::temporary_file();
     check(std::fflush(nullptr) == 0, "flush before capture");
-    std::vector<int> saved;
-    for (const int fd : fds) {
-        saved.push_back(dup(fd));
-        check(saved.back() >= 0 && dup2(fileno(sink), fd) >= 0, "redirect");
-    }
-    body();
-    check(std::fflush(nullptr) == 0, "flush captured output");
-    auto kept = saved.begin();
-    for (const int fd : fds) {
-        check(dup2(*kept, fd) >= 0, "restore");
-        close(*kept++);
+    {
+        std::deque<support::Redirect> redirects;
+        for (const int fd : fds) {
+            // cppcheck-suppress useStlAlgorithm ; a Redirect is built in place, never moved
+            redirects.emplace_back(fd, fileno(sink));
+        }
+        body();
+        check(std::fflush(nullptr) == 0, "flush captured output");
     }
     return support::read_all(sink);
 }

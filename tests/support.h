@@ -41,4 +41,17 @@ void check(bool ok, const char *what);
 // A new, empty temporary file open for reading and writing, removed when it is closed.
 std::FILE *temporary_file();
 
+// Points descriptor fd at the open descriptor file for as long as it lives, then puts it back.
+class Redirect {
+  public:
+    Redirect(int fd, int file);
+    Redirect(const Redirect &) = delete;
+    Redirect &operator=(const Redirect &) = delete;
+    ~Redirect();
+
+  private:
+    int fd_;
+    int saved_;
+};
+
 }  // namespace support

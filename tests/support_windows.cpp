@@ -36,21 +36,14 @@ std::string quoted(const std::string &arg) {
 
 // Points fd at file for as long as it lives, in text mode: a child inherits the mode with the
 // descriptor, and a program started with its output redirected writes text, with CRLF.
-class Redirect {
+class TextRedirect {
   public:
-    Redirect(int fd, int file) : fd_(fd), saved_(_dup(fd)) {
-        check(saved_ >= 0 && _dup2(file, fd) == 0 && _setmode(fd, _O_TEXT) != -1, "redirect");
-    }
-    Redirect(const Redirect &) = delete;
-    Redirect &operator=(const Redirect &) = delete;
-    ~Redirect() {
-        _dup2(saved_, fd_);
-        _close(saved_);
+    TextRedirect(int fd, int file) : redirect_(fd, file) {
+        check(_setmode(fd, _O_TEXT) != -1, "text mode");
     }
 
   private:
-    int fd_;
-    int saved_;
+    support::Redirect redirect_;  // puts back the descriptor, and its mode with it
 };
 
 }  // namespace
@@ -75,9 +68,9 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
     check(std::fflush(nullptr) == 0, "flush before spawn");
     intptr_t child = -1;
     {
-        const Redirect in(0, null_in);
-        const Redirect to_out(1, _fileno(out_file));
-        const Redirect to_err(2, _fileno(err_file));
+        const support::Redirect in(0, null_in);
+        const TextRedirect to_out(1, _fileno(out_file));
+        const TextRedirect to_err(2, _fileno(err_file));
         check(env.empty() || _putenv(env.c_str()) == 0, "putenv");
         child = _spawnv(_P_NOWAIT, program.c_str(), argv.data());
         check(env.empty() || _putenv((name + "=").c_str()) == 0, "unset the variable");
