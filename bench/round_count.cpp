@@ -1,53 +1,90 @@
-// Runs N rounds through one container and exits, so that callgrind can count the instructions of
-// a round: (count at N) - (count at 0), divided by N. Usage: round_count CONTAINER N
+// Runs one workload N times through one contestant and exits, so that callgrind can count the
+// instructions of one run: (count at N) - (count at 0), divided by N.
+//   round_count NAME round|mixed N     run it
+//   round_count --check                every contestant's checksums agree with the plain array's
+//   round_count --list                 the contestants' names
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
-#include "rounds.h"
+#include "workloads.h"
 
 namespace {
 
-template <class Container>
-int run(long n) {
-    Container c;
-    benchmark::DoNotOptimize(c.state());
-    int32_t base = 1;
-    for (long i = 0; i < n; ++i) {
-        benchmark::DoNotOptimize(rounds::round(c, base));
-        benchmark::DoNotOptimize(base);
+struct Sums {
+    uint32_t round;
+    uint32_t mixed;
+};
+
+// Two rounds and two mixed runs on one container, from different bases, so that state carried
+// between runs shows up too.
+Sums checksums(const workloads::Contestant &c) {
+    const auto &ops = workloads::mixed_sequence();
+    void *held = c.make();
+    Sums sums{c.round(held, 1), c.mixed(held, ops.data(), ops.size(), 1)};
+    sums.round = sums.round * 31U + c.round(held, -7);
+    sums.mixed = sums.mixed * 31U + c.mixed(held, ops.data(), ops.size(), 1000);
+    c.destroy(held);
+    return sums;
+}
+
+int check(const std::vector<workloads::Contestant> &all) {
+    const workloads::Contestant *reference = nullptr;  // the plain array, whose code is plainest
+    for (const workloads::Contestant &c : all) {
+        if (std::strcmp(c.name, "plain-array") == 0) {
+            reference = &c;
+        }
     }
-    return 0;
+    if (reference == nullptr) {
+        return 2;
+    }
+    const Sums expected = checksums(*reference);
+    int status = 0;
+    for (const workloads::Contestant &c : all) {
+        const Sums got = checksums(c);
+        const bool same = got.round == expected.round && got.mixed == expected.mixed;
+        std::printf("%-18s round %10u  mixed %10u  %s\n", c.name, got.round, got.mixed,
+                    same ? "ok" : "DIFFERS");
+        status |= same ? 0 : 1;
+    }
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 3) {
-        static_cast<void>(std::fputs(
-            "usage: round_count stack1|stack1-try|deque|stack-vector|vector|array N\n", stderr));
+    const std::vector<workloads::Contestant> all = workloads::all_contestants();
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
+        return check(all);
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const workloads::Contestant &c : all) {
+            std::puts(c.name);
+        }
+        return 0;
+    }
+    if (argc != 4) {
+        static_cast<void>(
+            std::fputs("usage: round_count NAME round|mixed N | --check | --list\n", stderr));
         return 2;
     }
-    const long n = std::strtol(argv[2], nullptr, 10);
-    const char *name = argv[1];
-    if (std::strcmp(name, "stack1") == 0) {
-        return run<rounds::Stack1>(n);
+    const long n = std::strtol(argv[3], nullptr, 10);
+    const auto &ops = workloads::mixed_sequence();
+    const bool is_round = std::strcmp(argv[2], "round") == 0;
+    for (const workloads::Contestant &c : all) {
+        if (std::strcmp(c.name, argv[1]) != 0) {
+            continue;
+        }
+        void *held = c.make();
+        uint32_t sum = 0;
+        for (long i = 0; i < n; ++i) {
+            sum += is_round ? c.round(held, static_cast<int32_t>(i))
+                            : c.mixed(held, ops.data(), ops.size(), static_cast<int32_t>(i));
+        }
+        c.destroy(held);
+        return sum == 1U ? 3 : 0;  // the sum is used, so no run is optimised away
     }
-    if (std::strcmp(name, "stack1-try") == 0) {
-        return run<rounds::Stack1Try>(n);
-    }
-    if (std::strcmp(name, "deque") == 0) {
-        return run<rounds::StdStackDeque>(n);
-    }
-    if (std::strcmp(name, "stack-vector") == 0) {
-        return run<rounds::StdStackVector>(n);
-    }
-    if (std::strcmp(name, "vector") == 0) {
-        return run<rounds::VectorReserved>(n);
-    }
-    if (std::strcmp(name, "array") == 0) {
-        return run<rounds::PlainArray>(n);
-    }
-    static_cast<void>(std::fprintf(stderr, "round_count: unknown container %s\n", name));
+    static_cast<void>(std::fprintf(stderr, "round_count: unknown contestant %s\n", argv[1]));
     return 2;
 }

@@ -1,40 +1,40 @@
-// Google Benchmark suite: a round (100 pushes, 100 pops) through stack1, its silent companions,
-// and four standard
-// alternatives, a single push and pop pair, and stack_create with stack_free.
-// bench/run.sh runs it with repetitions and compares medians.
+// Google Benchmark suite: the round and the mixed workload through every contestant, registered
+// as round/NAME and mixed/NAME, plus stack_create with stack_free. bench/run.sh runs it with
+// interleaved repetitions and reports ratios; a brief run in the test suite proves it works.
 #include <benchmark/benchmark.h>
 
-#include "rounds.h"
+#include <string>
+
 #include "stack1.h"
+#include "workloads.h"
 
 namespace {
 
-template <class Container>
-void BM_Round(benchmark::State &state) {
-    Container c;
-    benchmark::DoNotOptimize(c.state());  // its memory is visible to the barriers
+void run_round(benchmark::State &state, const workloads::Contestant &c) {
+    void *held = c.make();
     int32_t base = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(rounds::round(c, base));
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         benchmark::DoNotOptimize(base);  // the values stay unknown to the compiler
+        benchmark::DoNotOptimize(c.round(held, base));
     }
-    state.SetItemsProcessed(state.iterations() * 2 * rounds::kDepth);
+    c.destroy(held);
+    state.SetItemsProcessed(state.iterations() * 2 * workloads::kDepth);
 }
 
-template <class Container>
-void BM_PushPop(benchmark::State &state) {
-    Container c;
-    benchmark::DoNotOptimize(c.state());
-    int32_t value = 7;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(value);
-        c.push(value);
-        benchmark::DoNotOptimize(c.pop());
+void run_mixed(benchmark::State &state, const workloads::Contestant &c) {
+    const auto &ops = workloads::mixed_sequence();
+    void *held = c.make();
+    int32_t base = 1;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        benchmark::DoNotOptimize(base);
+        benchmark::DoNotOptimize(c.mixed(held, ops.data(), ops.size(), base));
     }
+    c.destroy(held);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ops.size()));
 }
 
 // cppcheck-suppress constParameterCallback ; the loop advances state
-void BM_CreateFree(benchmark::State &state) {
+void create_free(benchmark::State &state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         stack *s = stack_create();
         benchmark::DoNotOptimize(s);
@@ -44,16 +44,17 @@ void BM_CreateFree(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(BM_Round<rounds::Stack1>);
-BENCHMARK(BM_Round<rounds::Stack1Try>);
-BENCHMARK(BM_Round<rounds::StdStackDeque>);
-BENCHMARK(BM_Round<rounds::StdStackVector>);
-BENCHMARK(BM_Round<rounds::VectorReserved>);
-BENCHMARK(BM_Round<rounds::PlainArray>);
-BENCHMARK(BM_PushPop<rounds::Stack1>);
-BENCHMARK(BM_PushPop<rounds::Stack1Try>);
-BENCHMARK(BM_PushPop<rounds::VectorReserved>);
-BENCHMARK(BM_PushPop<rounds::PlainArray>);
-BENCHMARK(BM_CreateFree);
-
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    for (const workloads::Contestant &c : workloads::all_contestants()) {
+        benchmark::RegisterBenchmark((std::string("round/") + c.name).c_str(), run_round, c);
+        benchmark::RegisterBenchmark((std::string("mixed/") + c.name).c_str(), run_mixed, c);
+    }
+    benchmark::RegisterBenchmark("create_free", create_free);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,9 @@
 // Differential fuzz target: decodes the input as a run of stack operations, applies each to a
 // real stack and to a bounded LIFO model, and aborts on the first divergence in a result, in an
-// out-parameter, in what the module wrote to stdout, or in the record's invariant.
+// out-parameter, in what the module wrote to stdout, or in the record's invariant. A second
+// stack, its twin, takes every operation through the header's inline definitions (the noisy
+// push and pop through their silent counterparts), and must agree with the first in every
+// result and out-parameter, and in its record and held values after every operation.
 //
 // Input, byte by byte: an opcode byte, taken modulo 11, picks the operation:
 //   0  push: the next four bytes, little-endian, are the value
@@ -24,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "inline_ops.h"
 #include "stack1.h"
 
 namespace {
@@ -91,6 +95,7 @@ constexpr int32_t kUntouched = 0x5A5A5A5A;  // what an out-parameter holds befor
 
 struct Checked {
     stack *s;
+    stack *twin;  // driven through the inline definitions
     std::vector<int32_t> model;
     std::size_t op = 0;
     std::string expected_output;  // what the module should have written since the last drain
@@ -111,10 +116,26 @@ struct Checked {
         if (s->capacity != STACK_CAPACITY || s->top != static_cast<int32_t>(model.size())) {
             diverged("record fields disagree with the model", op);
         }
+        if (twin->capacity != s->capacity || twin->top != s->top) {
+            diverged("the inline twin's record disagrees", op);
+        }
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            if (twin->items[i] != model[i] || s->items[i] != model[i]) {
+                diverged("held values disagree with the model", op);
+            }
+        }
+    }
+
+    // Both ways of calling give the same result and the same out-parameter.
+    void agree(bool same, const char *what) const {
+        if (!same) {
+            diverged(what, op);
+        }
     }
 
     void push(int32_t value) {
         stack_push(s, value);
+        static_cast<void>(inline_ops::try_push(twin, value));
         if (model.size() < STACK_CAPACITY) {
             model.push_back(value);
         } else {
@@ -124,6 +145,9 @@ struct Checked {
 
     void pop() {
         const int32_t got = stack_pop(s);
+        int32_t twin_got = -1;
+        static_cast<void>(inline_ops::try_pop(twin, &twin_got));
+        agree(got == twin_got, "inline try_pop disagrees with pop");
         if (model.empty()) {
             expect_output("STACK IS EMPTY!");
             if (got != -1) {
@@ -138,19 +162,25 @@ struct Checked {
     }
 
     void is_empty() const {
-        if (stack_is_empty(s) != (model.empty() ? 1 : 0)) {
+        const int got = stack_is_empty(s);
+        agree(got == inline_ops::is_empty(twin), "inline is_empty disagrees");
+        if (got != (model.empty() ? 1 : 0)) {
             diverged("is_empty disagrees", op);
         }
     }
 
     void size() const {
-        if (stack_size(s) != static_cast<int32_t>(model.size())) {
+        const int32_t got = stack_size(s);
+        agree(got == inline_ops::size(twin), "inline size disagrees");
+        if (got != static_cast<int32_t>(model.size())) {
             diverged("size disagrees", op);
         }
     }
 
     void is_full() const {
-        if (stack_is_full(s) != (model.size() == STACK_CAPACITY ? 1 : 0)) {
+        const int got = stack_is_full(s);
+        agree(got == inline_ops::is_full(twin), "inline is_full disagrees");
+        if (got != (model.size() == STACK_CAPACITY ? 1 : 0)) {
             diverged("is_full disagrees", op);
         }
     }
@@ -158,6 +188,9 @@ struct Checked {
     void peek() const {
         int32_t value = kUntouched;
         const int got = stack_peek(s, &value);
+        int32_t twin_value = kUntouched;
+        agree(got == inline_ops::peek(twin, &twin_value) && value == twin_value,
+              "inline peek disagrees");
         if (model.empty() ? got != 0 || value != kUntouched : got != 1 || value != model.back()) {
             diverged("peek disagrees", op);
         }
@@ -165,6 +198,7 @@ struct Checked {
 
     void try_push(int32_t value) {
         const int got = stack_try_push(s, value);
+        agree(got == inline_ops::try_push(twin, value), "inline try_push disagrees");
         const bool room = model.size() < STACK_CAPACITY;
         if (got != (room ? 1 : 0)) {
             diverged("try_push returned the wrong result", op);
@@ -177,6 +211,9 @@ struct Checked {
     void try_pop() {
         int32_t value = kUntouched;
         const int got = stack_try_pop(s, &value);
+        int32_t twin_value = kUntouched;
+        agree(got == inline_ops::try_pop(twin, &twin_value) && value == twin_value,
+              "inline try_pop disagrees");
         if (model.empty()) {
             if (got != 0 || value != kUntouched) {
                 diverged("try_pop on an empty stack did not fail cleanly", op);
@@ -191,6 +228,7 @@ struct Checked {
 
     void clear() {
         stack_clear(s);
+        inline_ops::clear(twin);
         model.clear();
     }
 };
@@ -201,8 +239,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     if (captured_stdout < 0) {
         capture_stdout();
     }
-    Checked c{stack_create(), {}, 0, {}};
-    if (c.s == nullptr) {
+    Checked c{stack_create(), stack_create(), {}, 0, {}};
+    if (c.s == nullptr || c.twin == nullptr) {
         diverged("stack_create failed", 0);
     }
     c.settle();
@@ -255,5 +293,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     c.is_empty();
     c.check_output();
     stack_free(c.s);
+    stack_free(c.twin);
     return 0;
 }

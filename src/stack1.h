@@ -33,6 +33,19 @@
 #define STACK1_API
 #endif
 
+/* The seven functions that never write a message (stack_is_empty and the six below it) are
+ * exported by the library. A caller that defines STACK1_INLINE before including this header gets
+ * them as inline definitions instead: the same code, compiled into the caller, with no call into
+ * the library. Every other function is always a call into the library. */
+#if defined(STACK1_INLINE) && defined(STACK1_BUILDING)
+#error "STACK1_INLINE is for callers; the library itself exports these functions"
+#endif
+#ifdef STACK1_INLINE
+#define STACK1_INLINABLE static inline
+#else
+#define STACK1_INLINABLE STACK1_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -64,39 +77,120 @@ STACK1_API int32_t stack_pop(stack *s);
 
 /* Returns 1 when s holds no value, else 0.
  * Requires: s came from stack_create and was not freed. */
-STACK1_API int stack_is_empty(const stack *s);
+STACK1_INLINABLE int stack_is_empty(const stack *s);
 
 /* Returns the number of values s holds, from 0 to STACK_CAPACITY.
  * Requires: s came from stack_create and was not freed. */
-STACK1_API int32_t stack_size(const stack *s);
+STACK1_INLINABLE int32_t stack_size(const stack *s);
 
 /* Returns 1 when s holds STACK_CAPACITY values, else 0.
  * Requires: s came from stack_create and was not freed. */
-STACK1_API int stack_is_full(const stack *s);
+STACK1_INLINABLE int stack_is_full(const stack *s);
 
 /* Stores the top value of s in *value and returns 1; s is unchanged.
  * Requires: s came from stack_create and was not freed; value is not null.
  * When s is empty, returns 0 and leaves *value untouched. */
-STACK1_API int stack_peek(const stack *s, int32_t *value);
+STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value);
 
 /* Puts value on top of s and returns 1, writing nothing.
  * Requires: s came from stack_create and was not freed.
  * When s already holds STACK_CAPACITY values, returns 0 and leaves s unchanged. */
-STACK1_API int stack_try_push(stack *s, int32_t value);
+STACK1_INLINABLE int stack_try_push(stack *s, int32_t value);
 
 /* Removes the top value of s, stores it in *value and returns 1, writing nothing; unlike
  * stack_pop, it tells a stored -1 from an empty stack.
  * Requires: s came from stack_create and was not freed; value is not null.
  * When s is empty, returns 0 and leaves s and *value untouched. */
-STACK1_API int stack_try_pop(stack *s, int32_t *value);
+STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
 
 /* Removes every value from s. The buffer stays: nothing is allocated or released.
  * Requires: s came from stack_create and was not freed. */
-STACK1_API void stack_clear(stack *s);
+STACK1_INLINABLE void stack_clear(stack *s);
 
 /* Releases s and its buffer; s must not be used again.
  * Requires: s came from stack_create and was not freed (null is not accepted). */
 STACK1_API void stack_free(stack *s);
+
+/* ---- Definitions of the seven silent functions: the caller's inline copies under STACK1_INLINE,
+ * and the library's exported ones. Nothing below is part of the interface. */
+#if defined(STACK1_INLINE) || defined(STACK1_BUILDING)
+#include <assert.h>
+
+#ifdef __cplusplus
+#define STACK1_NULL_ nullptr
+#else
+#define STACK1_NULL_ ((void *)0)
+#endif
+
+/* The record as stack_create leaves it and every operation keeps it; asserted on entry. */
+static inline int stack1_is_sound_(const stack *s) {
+    return s != STACK1_NULL_ && s->items != STACK1_NULL_ && s->capacity == STACK_CAPACITY &&
+                   s->top >= 0 && s->top <= STACK_CAPACITY
+               ? 1
+               : 0;
+}
+
+/* Each operation reads top once and bounds it against the build-time capacity, never against
+ * the record's fields, so a damaged record is refused and no slot outside the buffer is touched.
+ * Compilers turn each range check into one unsigned comparison. */
+STACK1_INLINABLE int stack_is_empty(const stack *s) {
+    assert(stack1_is_sound_(s));
+    return s->top == 0 ? 1 : 0;
+}
+
+STACK1_INLINABLE int32_t stack_size(const stack *s) {
+    assert(stack1_is_sound_(s));
+    return s->top;
+}
+
+STACK1_INLINABLE int stack_is_full(const stack *s) {
+    assert(stack1_is_sound_(s));
+    return s->top == STACK_CAPACITY ? 1 : 0;
+}
+
+STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value) {
+    const int32_t top = s->top;
+    assert(stack1_is_sound_(s) && value != STACK1_NULL_);
+    if (top <= 0 || top > STACK_CAPACITY) {
+        return 0;
+    }
+    *value = s->items[top - 1];
+    return 1;
+}
+
+/* items is read on every path, before the bound check, so that it stays in a register across a
+ * loop of inlined calls; top is written last. */
+STACK1_INLINABLE int stack_try_push(stack *s, int32_t value) {
+    int32_t *const items = s->items;
+    const int32_t top = s->top;
+    assert(stack1_is_sound_(s));
+    if (top < 0 || top >= STACK_CAPACITY) {
+        return 0;
+    }
+    items[top] = value;
+    s->top = top + 1;
+    return 1;
+}
+
+STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value) {
+    const int32_t *const items = s->items;
+    const int32_t top = s->top;
+    assert(stack1_is_sound_(s) && value != STACK1_NULL_);
+    if (top <= 0 || top > STACK_CAPACITY) {
+        return 0;
+    }
+    s->top = top - 1;
+    *value = items[top - 1]; /* the vacated slot keeps its value; only top moves */
+    return 1;
+}
+
+STACK1_INLINABLE void stack_clear(stack *s) {
+    assert(stack1_is_sound_(s));
+    s->top = 0; /* the values stay in their slots, unreachable, like those a pop vacates */
+}
+
+#undef STACK1_NULL_
+#endif /* STACK1_INLINE || STACK1_BUILDING */
 
 #ifdef __cplusplus
 } /* extern "C" */

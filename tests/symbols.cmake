@@ -8,8 +8,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${HEADER}" header)
-string(REGEX MATCHALL "STACK1_API[^;(]*[ *](stack_[a-z_]+)\\(" api_functions "${header}")
+string(REGEX MATCHALL "STACK1_(API|INLINABLE)[^;({]*[ *](stack_[a-z_]+)\\(" api_functions "${header}")
 list(TRANSFORM api_functions REPLACE ".*[ *](stack_[a-z_]+)\\($" "\\1")
+list(REMOVE_DUPLICATES api_functions)
 list(SORT api_functions)
 if(api_functions STREQUAL "")
     message(FATAL_ERROR "no STACK1_API function found in ${HEADER}")

@@ -30,6 +30,7 @@ cmake -S "$here" -B "$work/cmake" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH
     -DCMAKE_INTERPROCEDURAL_OPTIMIZATION="$ipo" >/dev/null
 cmake --build "$work/cmake" >/dev/null
 expect "$work/cmake/consumer_c" "c: 3 2 1"
+expect "$work/cmake/consumer_c_inline" "c: 3 2 1"
 expect "$work/cmake/consumer_cxx" "c++: 3 2 1"
 
 PKG_CONFIG_PATH=$(dirname "$(find "$prefix"/lib* -maxdepth 3 -name stack1.pc -print -quit)")
@@ -37,7 +38,10 @@ export PKG_CONFIG_PATH
 read -r -a pc <<<"$(pkg-config --cflags --libs stack1)"
 rpath="-Wl,-rpath,$(pkg-config --variable=libdir stack1)"  # for a shared build
 "$cc" -O2 "${flto[@]}" -o "$work/pc_c" "$here/consumer.c" "${pc[@]}" "$rpath"
+"$cc" -O2 "${flto[@]}" -DSTACK1_INLINE -o "$work/pc_c_inline" "$here/consumer.c" "${pc[@]}" \
+    "$rpath"
 "$cxx" -O2 "${flto[@]}" -o "$work/pc_cxx" "$here/consumer.cpp" "${pc[@]}" "$rpath"
 expect "$work/pc_c" "c: 3 2 1"
+expect "$work/pc_c_inline" "c: 3 2 1"
 expect "$work/pc_cxx" "c++: 3 2 1"
-echo "consumer ok: $cc/$cxx ${lto:-no-lto}, CMake and pkg-config, C and C++"
+echo "consumer ok: $cc/$cxx ${lto:-no-lto}, CMake and pkg-config, C (also inline) and C++"

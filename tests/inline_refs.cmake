@@ -1,0 +1,50 @@
+# Checks that objects compiled with STACK1_INLINE call none of the functions the header offers
+# inline (run with cmake -P; the objects follow the script on the command line):
+#   cmake -DNM=nm -DHEADER=stack1.h -P inline_refs.cmake OBJECT...
+# Each object must still call stack_create, which is never inline, so the check sees real calls.
+cmake_minimum_required(VERSION 3.25)
+
+file(READ "${HEADER}" header)
+string(REGEX MATCHALL "STACK1_INLINABLE[^;({]*[ *](stack_[a-z_]+)\\(" inlinable "${header}")
+list(TRANSFORM inlinable REPLACE ".*[ *](stack_[a-z_]+)\\($" "\\1")
+list(REMOVE_DUPLICATES inlinable)
+list(LENGTH inlinable count)
+if(NOT count EQUAL 7)
+    message(FATAL_ERROR "expected the header to offer 7 inline functions, found: ${inlinable}")
+endif()
+
+set(objects "")
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 1 ${last})
+    if(CMAKE_ARGV${i} STREQUAL "-P")
+        math(EXPR first "${i} + 2")
+    endif()
+endforeach()
+if(NOT DEFINED first OR first GREATER last)
+    message(FATAL_ERROR "no object given")
+endif()
+foreach(i RANGE ${first} ${last})
+    list(APPEND objects "${CMAKE_ARGV${i}}")
+endforeach()
+
+foreach(object IN LISTS objects)
+    execute_process(COMMAND "${NM}" -u "${object}" OUTPUT_VARIABLE undefined
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "failed: ${NM} -u ${object}")
+    endif()
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_@]*" names "${undefined}")
+    list(TRANSFORM names REPLACE "^_" "")  # PE objects prefix C names with an underscore
+    if(NOT "stack_create" IN_LIST names)
+        message(FATAL_ERROR "${object} does not call stack_create; is it a caller at all?")
+    endif()
+    set(called "${names}")
+    list(FILTER called INCLUDE REGEX "^(__imp_)?stack_")
+    list(TRANSFORM called REPLACE "^__imp_" "")
+    foreach(name IN LISTS inlinable)
+        if(name IN_LIST called)
+            message(FATAL_ERROR "${object} calls ${name} in the library")
+        endif()
+    endforeach()
+    message(STATUS "${object}: calls only ${called}")
+endforeach()
