@@ -23,16 +23,6 @@ constexpr std::size_t kBufferBytes = sizeof(int32_t) * STACK_CAPACITY;
     std::printf("%s", message);
 }
 
-// Writes a message on behalf of s. The header asks that the stack not be changed meanwhile, and
-// restating the record afterwards tells the compiler so: a caller that inlines push or pop can
-// then keep the fields in registers across the rare path instead of reloading them after every
-// operation (1815 instructions for a round of 100 pushes and 100 pops, against 2109 without it).
-void report(stack *s, const char *message) {
-    const stack kept = *s;
-    write_message(message);
-    *s = kept;
-}
-
 }  // namespace
 
 stack *stack_create(void) {
@@ -53,7 +43,7 @@ stack *stack_create(void) {
 void stack_push(stack *s, int32_t value) {
     assert(stack1_is_sound_(s));
     if (stack_try_push(s, value) == 0) {
-        report(s, "STACK IS FULL!");
+        write_message("STACK IS FULL!");
     }
 }
 
@@ -61,13 +51,16 @@ int32_t stack_pop(stack *s) {
     assert(stack1_is_sound_(s));
     int32_t value = 0;
     if (stack_try_pop(s, &value) == 0) {
-        report(s, "STACK IS EMPTY!");
+        write_message("STACK IS EMPTY!");
         return -1;
     }
     return value;
 }
 
 void stack_free(stack *s) {
+    if (s == nullptr) {
+        return;
+    }
     assert(stack1_is_sound_(s));
     std::free(s->items);
     std::free(s);

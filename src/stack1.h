@@ -6,11 +6,10 @@
  * no shared state and takes no locks: use each one from one thread at a time.
  *
  * stack_push and stack_pop write a message to standard output (printf, no line break) when they
- * cannot act: "STACK IS FULL!" and "STACK IS EMPTY!". The stack must not be changed while such a
- * message is written (by a custom stdout stream, say): afterwards the operation restores the
- * record as it was before the message, which would undo such a change. Every other function is
- * silent; stack_try_push and stack_try_pop report the same cases through their result. Only
- * stack_create and stack_free touch the heap.
+ * cannot act: "STACK IS FULL!" and "STACK IS EMPTY!". Every other function is silent;
+ * stack_try_push and stack_try_pop report the same cases through their result. Of the stack's
+ * own functions only stack_create and stack_free touch the heap, though the first message in a
+ * process may make the C library allocate its stdout buffer.
  *
  * Usable from C and C++. */
 #ifndef STACK1_H
@@ -50,7 +49,8 @@
 extern "C" {
 #endif
 
-/* The number of values a stack can hold, fixed when the library is built. */
+/* The number of values a stack can hold. A header constant: it is compiled into every caller as
+ * well as into the library, so both must be built from the same header. */
 enum { STACK_CAPACITY = 100 };
 
 /* The stack record. Made only by stack_create and released only by stack_free. */
@@ -107,8 +107,8 @@ STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
  * Requires: s came from stack_create and was not freed. */
 STACK1_INLINABLE void stack_clear(stack *s);
 
-/* Releases s and its buffer; s must not be used again.
- * Requires: s came from stack_create and was not freed (null is not accepted). */
+/* Releases s and its buffer; s must not be used again. Does nothing when s is null, as free does.
+ * Requires: s is null, or came from stack_create and was not freed. */
 STACK1_API void stack_free(stack *s);
 
 /* ---- Definitions of the seven silent functions: the caller's inline copies under STACK1_INLINE,

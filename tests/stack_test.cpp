@@ -1,17 +1,41 @@
-// The stack module's contract: emptiness, LIFO order across the whole int32 range, the empty
-// pop, the full capacity and the refused push past it.
+// The stack module's contract: the signatures, emptiness, LIFO order across the whole int32
+// range, the empty pop, the capacity of 100 and the refused push past it, stack_free(NULL), and
+// a change made while a message is written.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "stack1.h"
 #include "support.h"
 
 namespace {
+
+// The interface as callers compile against it, exported and inline alike: a changed parameter,
+// const or result type is a change of contract and, for the exported functions, of ABI.
+template <class Expected, class Got>
+constexpr bool same_signature(Got) {
+    return std::is_same_v<Expected, Got>;
+}
+static_assert(same_signature<stack *(*)()>(&stack_create));
+static_assert(same_signature<void (*)(stack *, int32_t)>(&stack_push));
+static_assert(same_signature<int32_t (*)(stack *)>(&stack_pop));
+static_assert(same_signature<int (*)(const stack *)>(&stack_is_empty));
+static_assert(same_signature<void (*)(stack *)>(&stack_free));
+static_assert(same_signature<int32_t (*)(const stack *)>(&stack_size));
+static_assert(same_signature<int (*)(const stack *)>(&stack_is_full));
+static_assert(same_signature<int (*)(const stack *, int32_t *)>(&stack_peek));
+static_assert(same_signature<int (*)(stack *, int32_t)>(&stack_try_push));
+static_assert(same_signature<int (*)(stack *, int32_t *)>(&stack_try_pop));
+static_assert(same_signature<void (*)(stack *)>(&stack_clear));
+static_assert(std::is_same_v<decltype(stack::items), int32_t *> &&
+              std::is_same_v<decltype(stack::capacity), int32_t> &&
+              std::is_same_v<decltype(stack::top), int32_t>);
 
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
@@ -144,5 +168,43 @@ TEST_F(StackTest, PushOnFullStackIsRefusedWithMessageEachTimeAndKeepsHeldValues)
     EXPECT_EQ(pops_wrote, "");
     EXPECT_EQ(stack_is_empty(s_), 1);
 }
+
+// The capacity is 100, whatever the constant says: counted here with a literal.
+TEST_F(StackTest, HoldsExactlyOneHundredValues) {
+    for (int32_t i = 0; i < 100; ++i) {
+        ASSERT_EQ(stack_try_push(s_, i), 1) << "push " << i;
+    }
+    EXPECT_EQ(stack_try_push(s_, 100), 0);
+    EXPECT_EQ(stack_size(s_), 100);
+    EXPECT_EQ(stdout_of([&] { stack_push(s_, 100); }), "STACK IS FULL!");
+    EXPECT_EQ(stack_pop(s_), 99);
+}
+
+TEST(StackFree, DoesNothingWithNull) {
+    stack_free(nullptr);
+}
+
+#ifdef __GLIBC__
+// A custom stdout stream that pushes 5 onto the stack whenever it is written to.
+ssize_t push_on_write(void *cookie, const char *, std::size_t size) {
+    stack_push(static_cast<stack *>(cookie), 5);
+    return static_cast<ssize_t>(size);
+}
+
+// The stack is a plain record to the message's writer: what it changes meanwhile stands.
+TEST_F(StackTest, AChangeMadeWhileTheMessageIsWrittenStands) {
+    std::FILE *custom = fopencookie(s_, "w", {nullptr, push_on_write, nullptr, nullptr});
+    ASSERT_NE(custom, nullptr);
+    ASSERT_EQ(std::setvbuf(custom, nullptr, _IONBF, 0), 0);  // written during the call
+    std::FILE *const saved = stdout;
+    stdout = custom;
+    const int32_t popped = stack_pop(s_);
+    stdout = saved;
+    ASSERT_EQ(std::fclose(custom), 0);
+    EXPECT_EQ(popped, -1);
+    EXPECT_EQ(stack_size(s_), 1);
+    EXPECT_EQ(stack_pop(s_), 5);
+}
+#endif
 
 }  // namespace
