@@ -34,7 +34,7 @@ const std::vector<Op> &mixed_sequence() {
 
 std::vector<Contestant> all_contestants() {
     std::vector<Contestant> all = library_contestants();
-    for (const auto &group : {inline_contestants(), peer_contestants()}) {
+    for (const auto &group : {inline_contestants(), cxx_contestants(), peer_contestants()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -112,6 +112,7 @@ Contestant contestant(const char *name) {
 // The contestants, each group from a file built the way its callers build it.
 std::vector<Contestant> library_contestants();  // stack1 called through the library
 std::vector<Contestant> inline_contestants();   // stack1 through STACK1_INLINE
+std::vector<Contestant> cxx_contestants();      // stack1::Stack
 std::vector<Contestant> peer_contestants();     // the standard and Boost containers, an array
 
 // All of them, in the order the reports list them.

@@ -15,7 +15,7 @@ install(TARGETS stack1 EXPORT stack1Targets
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # A plain file rather than a header file set: CMake 3.25 writes an absolute file-set folder into
 # the package behind the install prefix.
-install(FILES src/stack1.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+install(FILES src/stack1.h src/stack1.hpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
 install(TARGETS driver_stack1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license)
 if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)

@@ -59,8 +59,9 @@ one heap buffer allocated up front, behind a small C API usable from C and
 C++: create, push, pop, is_empty and free, and silent companions that report
 a full or empty stack through their result (size, is_full, peek, try_push,
 try_pop, clear).
-This package holds the header, the static library, the CMake package
-(find_package(stack1)) and the pkg-config file.")
+This package holds the C header, the C++ class stack1::Stack (stack1.hpp),
+the static library, the CMake package (find_package(stack1)) and the
+pkg-config file.")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${deb_program})
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)

@@ -1,7 +1,10 @@
-#define STACK1_INLINE
+// stack1.hpp defines STACK1_INLINE before it includes stack1.h, so the C functions below are the
+// header's inline definitions, and so are the Stack members.
 #include "inline_ops.h"
 
-#include "stack1.h"
+#include <cstdlib>
+
+#include "stack1.hpp"
 
 namespace inline_ops {
 
@@ -28,3 +31,53 @@ void clear(stack *s) {
 }
 
 }  // namespace inline_ops
+
+namespace cxx_ops {
+
+struct Twin {
+    stack1::Stack s;
+};
+
+Twin *make() {
+    std::optional<stack1::Stack> s = stack1::Stack::create();
+    if (!s) {
+        std::abort();
+    }
+    return new Twin{std::move(*s)};
+}
+void destroy(Twin *t) {
+    delete t;
+}
+const stack *record(const Twin *t) {
+    return t->s.get();
+}
+
+void push(Twin *t, int32_t value) {
+    t->s.push(value);
+}
+int32_t pop(Twin *t) {
+    return t->s.pop();
+}
+bool try_push(Twin *t, int32_t value) {
+    return t->s.try_push(value);
+}
+std::optional<int32_t> try_pop(Twin *t) {
+    return t->s.try_pop();
+}
+std::optional<int32_t> peek(const Twin *t) {
+    return t->s.peek();
+}
+int32_t size(const Twin *t) {
+    return t->s.size();
+}
+bool empty(const Twin *t) {
+    return t->s.empty();
+}
+bool full(const Twin *t) {
+    return t->s.full();
+}
+void clear(Twin *t) {
+    t->s.clear();
+}
+
+}  // namespace cxx_ops

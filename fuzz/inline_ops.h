@@ -1,8 +1,10 @@
-// The seven silent functions as the header's inline definitions compile them into a caller
-// (inline_ops.cpp defines STACK1_INLINE), for the fuzzer to drive beside the exported ones.
+// The seven silent functions as the header's inline definitions compile them into a caller, and
+// a stack1::Stack, both built in inline_ops.cpp, for the fuzzer to drive beside the exported
+// functions. The fuzzer itself includes stack1.h without STACK1_INLINE.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 struct stack;
 
@@ -17,3 +19,24 @@ int try_pop(stack *s, int32_t *value);
 void clear(stack *s);
 
 }  // namespace inline_ops
+
+// A stack1::Stack behind a handle, with its members one for one.
+namespace cxx_ops {
+
+struct Twin;
+
+Twin *make();  // aborts when memory cannot be had
+void destroy(Twin *t);
+const stack *record(const Twin *t);
+
+void push(Twin *t, int32_t value);
+int32_t pop(Twin *t);
+bool try_push(Twin *t, int32_t value);
+std::optional<int32_t> try_pop(Twin *t);
+std::optional<int32_t> peek(const Twin *t);
+int32_t size(const Twin *t);
+bool empty(const Twin *t);
+bool full(const Twin *t);
+void clear(Twin *t);
+
+}  // namespace cxx_ops

@@ -1,9 +1,10 @@
 // Differential fuzz target: decodes the input as a run of stack operations, applies each to a
 // real stack and to a bounded LIFO model, and aborts on the first divergence in a result, in an
-// out-parameter, in what the module wrote to stdout, or in the record's invariant. A second
-// stack, its twin, takes every operation through the header's inline definitions (the noisy
-// push and pop through their silent counterparts), and must agree with the first in every
-// result and out-parameter, and in its record and held values after every operation.
+// out-parameter, in what the module wrote to stdout, or in the record's invariant. Two twins take
+// every operation too, and must agree with the first stack in every result and out-parameter,
+// and in their records and held values after every operation: one through the header's inline
+// definitions (the noisy push and pop through their silent counterparts), and a stack1::Stack
+// through its members (whose push and pop write the same messages once more).
 //
 // Input, byte by byte: an opcode byte, taken modulo 11, picks the operation:
 //   0  push: the next four bytes, little-endian, are the value
@@ -95,7 +96,8 @@ constexpr int32_t kUntouched = 0x5A5A5A5A;  // what an out-parameter holds befor
 
 struct Checked {
     stack *s;
-    stack *twin;  // driven through the inline definitions
+    stack *twin;         // driven through the inline definitions
+    cxx_ops::Twin *cxx;  // a stack1::Stack, driven through its members
     std::vector<int32_t> model;
     std::size_t op = 0;
     std::string expected_output;  // what the module should have written since the last drain
@@ -116,17 +118,25 @@ struct Checked {
         if (s->capacity != STACK_CAPACITY || s->top != static_cast<int32_t>(model.size())) {
             diverged("record fields disagree with the model", op);
         }
-        if (twin->capacity != s->capacity || twin->top != s->top) {
-            diverged("the inline twin's record disagrees", op);
+        const stack *const cxx_record = cxx_ops::record(cxx);
+        if (twin->capacity != s->capacity || twin->top != s->top ||
+            cxx_record->capacity != s->capacity || cxx_record->top != s->top) {
+            diverged("a twin's record disagrees", op);
         }
         for (std::size_t i = 0; i < model.size(); ++i) {
-            if (twin->items[i] != model[i] || s->items[i] != model[i]) {
+            if (twin->items[i] != model[i] || s->items[i] != model[i] ||
+                cxx_record->items[i] != model[i]) {
                 diverged("held values disagree with the model", op);
             }
         }
     }
 
-    // Both ways of calling give the same result and the same out-parameter.
+    // A C result and out-parameter, and the optional a Stack member gives for the same call.
+    static bool same(int got, int32_t value, const std::optional<int32_t> &cxx_got) {
+        return got != 0 ? cxx_got == value : !cxx_got.has_value();
+    }
+
+    // Every way of calling gives the same result and the same out-parameter.
     void agree(bool same, const char *what) const {
         if (!same) {
             diverged(what, op);
@@ -136,10 +146,11 @@ struct Checked {
     void push(int32_t value) {
         stack_push(s, value);
         static_cast<void>(inline_ops::try_push(twin, value));
+        cxx_ops::push(cxx, value);
         if (model.size() < STACK_CAPACITY) {
             model.push_back(value);
         } else {
-            expect_output("STACK IS FULL!");
+            expect_output("STACK IS FULL!STACK IS FULL!");
         }
     }
 
@@ -148,8 +159,9 @@ struct Checked {
         int32_t twin_got = -1;
         static_cast<void>(inline_ops::try_pop(twin, &twin_got));
         agree(got == twin_got, "inline try_pop disagrees with pop");
+        agree(got == cxx_ops::pop(cxx), "Stack::pop disagrees");
         if (model.empty()) {
-            expect_output("STACK IS EMPTY!");
+            expect_output("STACK IS EMPTY!STACK IS EMPTY!");
             if (got != -1) {
                 diverged("empty pop did not return -1", op);
             }
@@ -164,6 +176,7 @@ struct Checked {
     void is_empty() const {
         const int got = stack_is_empty(s);
         agree(got == inline_ops::is_empty(twin), "inline is_empty disagrees");
+        agree((got != 0) == cxx_ops::empty(cxx), "Stack::empty disagrees");
         if (got != (model.empty() ? 1 : 0)) {
             diverged("is_empty disagrees", op);
         }
@@ -172,6 +185,7 @@ struct Checked {
     void size() const {
         const int32_t got = stack_size(s);
         agree(got == inline_ops::size(twin), "inline size disagrees");
+        agree(got == cxx_ops::size(cxx), "Stack::size disagrees");
         if (got != static_cast<int32_t>(model.size())) {
             diverged("size disagrees", op);
         }
@@ -180,6 +194,7 @@ struct Checked {
     void is_full() const {
         const int got = stack_is_full(s);
         agree(got == inline_ops::is_full(twin), "inline is_full disagrees");
+        agree((got != 0) == cxx_ops::full(cxx), "Stack::full disagrees");
         if (got != (model.size() == STACK_CAPACITY ? 1 : 0)) {
             diverged("is_full disagrees", op);
         }
@@ -191,6 +206,7 @@ struct Checked {
         int32_t twin_value = kUntouched;
         agree(got == inline_ops::peek(twin, &twin_value) && value == twin_value,
               "inline peek disagrees");
+        agree(same(got, value, cxx_ops::peek(cxx)), "Stack::peek disagrees");
         if (model.empty() ? got != 0 || value != kUntouched : got != 1 || value != model.back()) {
             diverged("peek disagrees", op);
         }
@@ -199,6 +215,7 @@ struct Checked {
     void try_push(int32_t value) {
         const int got = stack_try_push(s, value);
         agree(got == inline_ops::try_push(twin, value), "inline try_push disagrees");
+        agree((got != 0) == cxx_ops::try_push(cxx, value), "Stack::try_push disagrees");
         const bool room = model.size() < STACK_CAPACITY;
         if (got != (room ? 1 : 0)) {
             diverged("try_push returned the wrong result", op);
@@ -214,6 +231,7 @@ struct Checked {
         int32_t twin_value = kUntouched;
         agree(got == inline_ops::try_pop(twin, &twin_value) && value == twin_value,
               "inline try_pop disagrees");
+        agree(same(got, value, cxx_ops::try_pop(cxx)), "Stack::try_pop disagrees");
         if (model.empty()) {
             if (got != 0 || value != kUntouched) {
                 diverged("try_pop on an empty stack did not fail cleanly", op);
@@ -229,6 +247,7 @@ struct Checked {
     void clear() {
         stack_clear(s);
         inline_ops::clear(twin);
+        cxx_ops::clear(cxx);
         model.clear();
     }
 };
@@ -239,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     if (captured_stdout < 0) {
         capture_stdout();
     }
-    Checked c{stack_create(), stack_create(), {}, 0, {}};
+    Checked c{stack_create(), stack_create(), cxx_ops::make(), {}, 0, {}};
     if (c.s == nullptr || c.twin == nullptr) {
         diverged("stack_create failed", 0);
     }
@@ -294,5 +313,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     c.check_output();
     stack_free(c.s);
     stack_free(c.twin);
+    cxx_ops::destroy(c.cxx);
     return 0;
 }

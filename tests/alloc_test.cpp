@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include <new>
+#include <optional>
+
 #include "alloc_seam.h"
-#include "stack1.h"
+#include "stack1.hpp"
 #include "support.h"
 
 namespace {
@@ -40,6 +43,47 @@ TEST_P(CreateUnderFailingHeap, EachFailedAllocationGivesNullWritesNothingLeaksNo
         EXPECT_EQ(seen.live(), 0);
     }
     EXPECT_EQ(failed_creations, 2);  // the record, then the buffer
+}
+
+// The C++ ways in meet the same failures: create() gives an empty optional and Stack() throws
+// std::bad_alloc, each writing nothing and leaking nothing.
+TEST_P(CreateUnderFailingHeap, CxxCreateGivesNothingAndTheConstructorThrowsBadAlloc) {
+    const int failures = GetParam();
+    // The first exception in a process sets up the runtime's unwinder, which allocates for good;
+    // linked in statically (Windows), that would go through the seam.
+    try {
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc &) {
+    }
+    for (int fail_at = 1; fail_at <= 2; ++fail_at) {
+        SCOPED_TRACE("allocation " + std::to_string(fail_at) + " fails");
+        bool created = true;
+        bool threw = false;
+        seam::Counts through_create;
+        seam::Counts through_constructor;
+        const std::string written = stdout_of([&] {
+            seam::arm(fail_at, failures);
+            created = stack1::Stack::create().has_value();
+            through_create = seam::disarm();
+            // Failing once: with the heap failing from then on, the exception itself could not
+            // be had where the C++ runtime is linked in statically (Windows).
+            seam::arm(fail_at, 1);
+            try {
+                const stack1::Stack s;
+            } catch (const std::bad_alloc &) {
+                threw = true;
+            }
+            through_constructor = seam::disarm();
+        });
+        EXPECT_EQ(written, "");
+        EXPECT_FALSE(created);
+        EXPECT_EQ(through_create.failures, 1);
+        EXPECT_EQ(through_create.live(), 0);
+        // Where the C++ runtime is linked in statically, the exception's own block goes through
+        // the seam too, so only the balance is the same everywhere.
+        EXPECT_TRUE(threw);
+        EXPECT_EQ(through_constructor.live(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CreateUnderFailingHeap, ::testing::Values(1, seam::kForever),

@@ -32,6 +32,7 @@ cmake --build "$work/cmake" >/dev/null
 expect "$work/cmake/consumer_c" "c: 3 2 1"
 expect "$work/cmake/consumer_c_inline" "c: 3 2 1"
 expect "$work/cmake/consumer_cxx" "c++: 3 2 1"
+expect "$work/cmake/consumer_stack" "c++ class: 3 2 1"
 
 PKG_CONFIG_PATH=$(dirname "$(find "$prefix"/lib* -maxdepth 3 -name stack1.pc -print -quit)")
 export PKG_CONFIG_PATH
@@ -41,7 +42,10 @@ rpath="-Wl,-rpath,$(pkg-config --variable=libdir stack1)"  # for a shared build
 "$cc" -O2 "${flto[@]}" -DSTACK1_INLINE -o "$work/pc_c_inline" "$here/consumer.c" "${pc[@]}" \
     "$rpath"
 "$cxx" -O2 "${flto[@]}" -o "$work/pc_cxx" "$here/consumer.cpp" "${pc[@]}" "$rpath"
+"$cxx" -std=c++17 -O2 "${flto[@]}" -o "$work/pc_stack" "$here/consumer_stack.cpp" "${pc[@]}" \
+    "$rpath"
 expect "$work/pc_c" "c: 3 2 1"
 expect "$work/pc_c_inline" "c: 3 2 1"
 expect "$work/pc_cxx" "c++: 3 2 1"
-echo "consumer ok: $cc/$cxx ${lto:-no-lto}, CMake and pkg-config, C (also inline) and C++"
+expect "$work/pc_stack" "c++ class: 3 2 1"
+echo "consumer ok: $cc/$cxx ${lto:-no-lto}, CMake and pkg-config, C (also inline), C++ and stack1::Stack"

@@ -1,0 +1,156 @@
+// stack1.hpp: the C++ interface to stack1. stack1::Stack owns one stack record, frees it when it
+// goes, and reports an empty or full stack in C++ types (bool, std::optional). It is the same
+// record and the same code as the C API in stack1.h: the silent members are the header's inline
+// definitions (this header defines STACK1_INLINE when it is the first to include stack1.h; a
+// translation unit that included stack1.h before, without STACK1_INLINE, gets calls into the
+// library instead, with the same results). Like the C API, a Stack takes no locks: use each one
+// from one thread at a time. C++17.
+#ifndef STACK1_HPP
+#define STACK1_HPP
+
+#if !defined(STACK1_H) && !defined(STACK1_INLINE)
+#define STACK1_INLINE
+#endif
+#include "stack1.h"
+
+#include <cassert>
+#include <cstdint>
+#include <new>
+#include <optional>
+#include <utility>
+
+namespace stack1 {
+
+// The number of values a Stack holds, compiled in from the header like STACK_CAPACITY.
+inline constexpr int32_t capacity = STACK_CAPACITY;
+
+class Stack {
+  public:
+#if defined(__cpp_exceptions)
+    // Makes a new, empty stack. Throws std::bad_alloc when memory cannot be had; nothing is left
+    // allocated. Declared only where exceptions are enabled; create() works everywhere.
+    Stack() : s_(stack_create()) {
+        if (s_ == nullptr) {
+            throw std::bad_alloc();
+        }
+    }
+#endif
+
+    // Makes a new, empty stack. Returns an empty optional when memory cannot be had.
+    static std::optional<Stack> create() noexcept {
+        ::stack *const s = stack_create();
+        if (s == nullptr) {
+            return std::nullopt;
+        }
+        return Stack(s);
+    }
+
+    // Takes over a record, which must have come from stack_create and not be owned elsewhere.
+    // Requires: owned is not null.
+    explicit Stack(::stack *owned) noexcept : s_(owned) {
+        assert(owned != nullptr);
+    }
+
+    // Takes other's record; other is left holding none.
+    Stack(Stack &&other) noexcept : s_(std::exchange(other.s_, nullptr)) {}
+
+    // Frees the record this Stack held, then takes other's; other is left holding none. A
+    // Stack moved into itself keeps its record.
+    Stack &operator=(Stack &&other) noexcept {
+        if (this != &other) {
+            stack_free(s_);  // null is accepted
+            s_ = std::exchange(other.s_, nullptr);
+        }
+        return *this;
+    }
+
+    Stack(const Stack &) = delete;
+    Stack &operator=(const Stack &) = delete;
+
+    // Frees the record, if this Stack holds one.
+    ~Stack() {
+        stack_free(s_);
+    }
+
+    // The members below require a Stack that holds a record (not one moved from or released).
+
+    // As stack_push: puts value on top; on a full stack writes "STACK IS FULL!" to standard
+    // output and changes nothing.
+    void push(int32_t value) noexcept {
+        stack_push(held(), value);
+    }
+
+    // As stack_pop: removes the top value and returns it; on an empty stack writes
+    // "STACK IS EMPTY!" to standard output, returns -1 and changes nothing.
+    int32_t pop() noexcept {
+        return stack_pop(held());
+    }
+
+    // Puts value on top and returns true, writing nothing. Returns false on a full stack, which
+    // is unchanged.
+    [[nodiscard]] bool try_push(int32_t value) noexcept {
+        return stack_try_push(held(), value) != 0;
+    }
+
+    // Removes the top value and returns it, writing nothing. Returns an empty optional on an
+    // empty stack, which is unchanged; a stored -1 comes back as a value.
+    [[nodiscard]] std::optional<int32_t> try_pop() noexcept {
+        int32_t value = 0;
+        if (stack_try_pop(held(), &value) == 0) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // Returns the top value, leaving it in place. Returns an empty optional on an empty stack.
+    [[nodiscard]] std::optional<int32_t> peek() const noexcept {
+        int32_t value = 0;
+        if (stack_peek(held(), &value) == 0) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // The number of values held, from 0 to capacity.
+    [[nodiscard]] int32_t size() const noexcept {
+        return stack_size(held());
+    }
+
+    // Whether the stack holds no value.
+    [[nodiscard]] bool empty() const noexcept {
+        return stack_is_empty(held()) != 0;
+    }
+
+    // Whether the stack holds capacity values.
+    [[nodiscard]] bool full() const noexcept {
+        return stack_is_full(held()) != 0;
+    }
+
+    // Removes every value; nothing is allocated or released.
+    void clear() noexcept {
+        stack_clear(held());
+    }
+
+    // The record, still owned by this Stack, for calls to the C API. Null when it holds none.
+    [[nodiscard]] ::stack *get() const noexcept {
+        return s_;
+    }
+
+    // Gives up the record, which the caller then owns and hands to stack_free. Returns null when
+    // this Stack holds none; either way it holds none afterwards.
+    [[nodiscard]] ::stack *release() noexcept {
+        return std::exchange(s_, nullptr);
+    }
+
+  private:
+    [[nodiscard]] ::stack *held() const noexcept {
+        assert(s_ != nullptr && "a moved-from or released Stack holds no record");
+        return s_;
+    }
+
+    ::stack *s_;
+};
+
+}  // namespace stack1
+
+#endif  // STACK1_HPP

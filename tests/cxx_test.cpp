@@ -1,0 +1,229 @@
+// The C++ interface: stack1::Stack over the same record. Its types (not copyable, nothrow
+// movable), its members at the fill levels of the C tests, the optional that tells a popped -1
+// from an empty stack, and ownership across moves, release and adoption. Leaks show up under
+// valgrind and LeakSanitizer, which run this suite.
+#include "stack1.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+using stack1::Stack;
+
+static_assert(!std::is_copy_constructible_v<Stack> && !std::is_copy_assignable_v<Stack>);
+static_assert(std::is_nothrow_move_constructible_v<Stack> &&
+              std::is_nothrow_move_assignable_v<Stack>);
+static_assert(std::is_default_constructible_v<Stack>);  // exceptions are on here
+static_assert(std::is_same_v<decltype(stack1::capacity), const int32_t>);
+static_assert(stack1::capacity == 100);
+static_assert(noexcept(Stack::create()) &&noexcept(std::declval<Stack &>().try_pop()));
+static_assert(std::is_same_v<decltype(std::declval<Stack &>().try_pop()), std::optional<int32_t>>);
+
+int32_t value_at(int32_t i) {
+    return 2000 - 5 * i;
+}
+
+struct Level {
+    const char *name;
+    int32_t held;  // cppcheck-suppress unusedStructMember ; read through GetParam
+};
+
+void PrintTo(const Level &level, std::ostream *os) {
+    *os << level.name;
+}
+
+class StackAtLevel : public ::testing::TestWithParam<Level> {
+  protected:
+    void SetUp() override {
+        for (int32_t i = 0; i < held(); ++i) {
+            ASSERT_TRUE(s_.try_push(value_at(i)));
+        }
+    }
+    static int32_t held() { return GetParam().held; }
+
+    // Pops everything, top first.
+    std::vector<int32_t> drain() {
+        std::vector<int32_t> popped;
+        while (const std::optional<int32_t> value = s_.try_pop()) {
+            popped.push_back(*value);
+        }
+        return popped;
+    }
+    static std::vector<int32_t> fixture_values() {
+        std::vector<int32_t> values;
+        for (int32_t i = held() - 1; i >= 0; --i) {
+            values.push_back(value_at(i));
+        }
+        return values;
+    }
+
+    Stack s_;
+};
+
+TEST_P(StackAtLevel, SizeEmptyAndFullReportTheFillLevel) {
+    EXPECT_EQ(s_.size(), held());
+    EXPECT_EQ(s_.empty(), held() == 0);
+    EXPECT_EQ(s_.full(), held() == stack1::capacity);
+}
+
+TEST_P(StackAtLevel, PeekShowsTheTopValueOrNothing) {
+    const std::optional<int32_t> top = s_.peek();
+    EXPECT_EQ(top, held() > 0 ? std::optional<int32_t>(value_at(held() - 1)) : std::nullopt);
+    EXPECT_EQ(drain(), fixture_values());
+}
+
+TEST_P(StackAtLevel, TryPushSucceedsExactlyWhenThereIsRoom) {
+    const bool room = held() < stack1::capacity;
+    EXPECT_EQ(s_.try_push(-7), room);
+    std::vector<int32_t> expected = fixture_values();
+    if (room) {
+        expected.insert(expected.begin(), -7);
+    }
+    EXPECT_EQ(drain(), expected);
+}
+
+TEST_P(StackAtLevel, TryPopGivesTheTopValueOrNothing) {
+    const std::optional<int32_t> popped = s_.try_pop();
+    std::vector<int32_t> expected = fixture_values();
+    if (held() > 0) {
+        EXPECT_EQ(popped, expected.front());
+        expected.erase(expected.begin());
+    } else {
+        EXPECT_EQ(popped, std::nullopt);
+    }
+    EXPECT_EQ(drain(), expected);
+}
+
+TEST_P(StackAtLevel, ClearEmptiesTheStackAndItTakesAFullLoadAgain) {
+    s_.clear();
+    EXPECT_TRUE(s_.empty());
+    for (int32_t i = 0; i < stack1::capacity; ++i) {
+        ASSERT_TRUE(s_.try_push(i));
+    }
+    EXPECT_TRUE(s_.full());
+    EXPECT_FALSE(s_.try_push(1));
+}
+
+TEST_P(StackAtLevel, SilentMembersWriteNothing) {
+    const std::string written = stdout_and_stderr_of([&] {
+        static_cast<void>(s_.peek());
+        while (s_.try_push(1)) {
+        }
+        while (s_.try_pop()) {
+        }
+        static_cast<void>(s_.try_pop());
+        s_.clear();
+    });
+    EXPECT_EQ(written, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StackAtLevel,
+                         ::testing::Values(Level{"Empty", 0}, Level{"One", 1},
+                                           Level{"OneShortOfFull", stack1::capacity - 1},
+                                           Level{"Full", stack1::capacity}),
+                         [](const ::testing::TestParamInfo<Level> &param_info) {
+                             return param_info.param.name;
+                         });
+
+TEST(CxxStack, OptionalTellsAStoredMinusOneFromAnEmptyStack) {
+    Stack s;
+    s.push(-1);
+    EXPECT_EQ(s.peek(), std::optional<int32_t>(-1));
+    EXPECT_EQ(s.try_pop(), std::optional<int32_t>(-1));
+    EXPECT_EQ(s.try_pop(), std::nullopt);
+    EXPECT_EQ(s.peek(), std::nullopt);
+}
+
+TEST(CxxStack, PushAndPopWriteTheCApisMessages) {
+    Stack s;
+    int32_t popped = 0;
+    const std::string written = stdout_of([&] {
+        popped = s.pop();
+        while (s.try_push(3)) {
+        }
+        s.push(4);
+    });
+    EXPECT_EQ(popped, -1);
+    EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!");
+    EXPECT_EQ(s.pop(), 3);
+}
+
+TEST(CxxStack, CreateGivesAnEmptyStackOnTheSameRecordTheCApiSees) {
+    std::optional<Stack> s = Stack::create();
+    ASSERT_TRUE(s.has_value());
+    EXPECT_TRUE(s->empty());
+    stack_push(s->get(), 9);  // the C API and the members share the record
+    EXPECT_EQ(s->size(), 1);
+    EXPECT_EQ(s->try_pop(), std::optional<int32_t>(9));
+}
+
+TEST(CxxOwnership, MoveConstructionTakesTheRecordAndLeavesNone) {
+    Stack a;
+    a.push(1);
+    ::stack *const record = a.get();
+    Stack b(std::move(a));
+    EXPECT_EQ(a.get(), nullptr);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(b.get(), record);
+    EXPECT_EQ(b.try_pop(), std::optional<int32_t>(1));
+}
+
+TEST(CxxOwnership, MoveAssignmentFreesTheOldRecordAndTakesTheOther) {
+    Stack a;
+    Stack b;
+    a.push(1);
+    b.push(2);
+    ::stack *const record = b.get();
+    a = std::move(b);             // a's record is freed here, or valgrind and LSan report it
+    EXPECT_EQ(b.get(), nullptr);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(a.get(), record);
+    EXPECT_EQ(a.try_pop(), std::optional<int32_t>(2));
+
+    Stack c;
+    c = std::move(a);  // and a moved-from Stack can be assigned to again
+    a = Stack();
+    EXPECT_TRUE(a.empty());
+}
+
+TEST(CxxOwnership, SelfMoveAssignmentKeepsTheRecordAndItsValues) {
+    Stack a;
+    a.push(5);
+    Stack &alias = a;
+    a = std::move(alias);
+    EXPECT_EQ(a.try_pop(), std::optional<int32_t>(5));
+}
+
+TEST(CxxOwnership, ReleaseHandsTheRecordOverAndAdoptionTakesItBack) {
+    Stack a;
+    a.push(6);
+    ::stack *raw = a.release();
+    EXPECT_EQ(a.get(), nullptr);
+    EXPECT_EQ(a.release(), nullptr);  // nothing left to give
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(stack_pop(raw), 6);
+
+    Stack adopted(raw);  // freed when it goes, or valgrind and LSan report it
+    EXPECT_TRUE(adopted.empty());
+    Stack from_c(stack_create());
+    EXPECT_TRUE(from_c.try_push(1));
+}
+
+#if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
+TEST(CxxOwnershipDeathTest, AMovedFromStackAssertsOnUse) {
+    Stack a;
+    Stack b(std::move(a));
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_DEATH(static_cast<void>(a.try_push(1)), "holds no record");
+}
+#endif
+
+}  // namespace
