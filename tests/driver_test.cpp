@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -101,8 +102,10 @@ struct WriteErrorCase {
     const char *name;
     Stdout out;
     const char *env;  // for the seamed program; empty runs the program as shipped
-    int error;
+    int error;        // the reason expected on stderr, or 0 where the platform picks it
     int status;
+    // /dev/full and a closed stdout exist on POSIX systems only
+    bool posix_only;  // cppcheck-suppress unusedStructMember ; read on Windows
 };
 
 void PrintTo(const WriteErrorCase &c, std::ostream *os) {
@@ -111,27 +114,62 @@ void PrintTo(const WriteErrorCase &c, std::ostream *os) {
 
 class DriverWriteError : public ::testing::TestWithParam<WriteErrorCase> {};
 
+const std::string kWriteError = "driver_stack1: write error: ";
+
 TEST_P(DriverWriteError, ReportsTheReasonOnStderrAndNeverExitsZero) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no /dev/full, and a child cannot start with stdout closed";
-#endif
     const WriteErrorCase &c = GetParam();
+#ifdef _WIN32
+    if (c.posix_only) {
+        GTEST_SKIP() << "Windows has no /dev/full, and a child cannot start with stdout closed";
+    }
+#endif
     const std::string env = c.env;
     const Outcome run = run_program(env.empty() ? kDriver : kSeamedDriver, {}, c.out, env);
-    EXPECT_EQ(run.err, std::string("driver_stack1: write error: ") + std::strerror(c.error) + "\n");
+    if (c.error != 0) {
+        EXPECT_EQ(run.err, kWriteError + std::strerror(c.error) + "\n");
+    } else {
+        EXPECT_EQ(run.err.rfind(kWriteError, 0), 0U) << run.err;
+        EXPECT_GT(run.err.size(), kWriteError.size() + 1) << "a reason follows";
+    }
     EXPECT_EQ(run.status, c.status);
 }
 
+// A handle that cannot be written has a platform's own reason: EBADF on POSIX systems.
+#ifdef _WIN32
+constexpr int kReadOnlyError = 0;
+#else
+constexpr int kReadOnlyError = EBADF;
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Stdout, DriverWriteError,
-    ::testing::Values(WriteErrorCase{"FullDisk", Stdout::kDevFull, "", ENOSPC, 1},
-                      WriteErrorCase{"Closed", Stdout::kClosed, "", EBADF, 1},
+    ::testing::Values(WriteErrorCase{"FullDisk", Stdout::kDevFull, "", ENOSPC, 1, true},
+                      WriteErrorCase{"Closed", Stdout::kClosed, "", EBADF, 1, true},
                       WriteErrorCase{"FullDiskUnbuffered", Stdout::kDevFull, "STACK1_UNBUFFERED=1",
-                                     ENOSPC, 1},
+                                     ENOSPC, 1, true},
                       WriteErrorCase{"FullDiskAfterFailedCreate", Stdout::kDevFull,
-                                     "STACK1_FAIL_ALLOC=1", ENOSPC, kStatusWithoutStack}),
+                                     "STACK1_FAIL_ALLOC=1", ENOSPC, kStatusWithoutStack, true},
+                      WriteErrorCase{"ReadOnly", Stdout::kReadOnly, "", kReadOnlyError, 1, false},
+                      WriteErrorCase{"ReadOnlyUnbuffered", Stdout::kReadOnly, "STACK1_UNBUFFERED=1",
+                                     kReadOnlyError, 1, false},
+                      WriteErrorCase{"ReadOnlyAfterFailedCreate", Stdout::kReadOnly,
+                                     "STACK1_FAIL_ALLOC=1", kReadOnlyError, kStatusWithoutStack,
+                                     false}),
     [](const ::testing::TestParamInfo<WriteErrorCase> &param_info) {
         return param_info.param.name;
     });
+
+// Into a pipe that nobody reads, a POSIX program ends by SIGPIPE, quietly, as the other tools of
+// a pipeline do; Windows has no such signal, so there it is a write error like any other.
+TEST(DriverBrokenPipe, EndsBySigpipeOnPosixAndReportsAWriteErrorOnWindows) {
+    const Outcome run = run_program(kDriver, {}, Stdout::kBrokenPipe);
+#ifdef _WIN32
+    EXPECT_EQ(run.err.rfind(kWriteError, 0), 0U) << run.err;
+    EXPECT_EQ(run.status, 1);
+#else
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 1000 + SIGPIPE);
+#endif
+}
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 // The interface as callers compile against it, exported and inline alike: a changed parameter,
 // const or result type is a change of contract and, for the exported functions, of ABI.
 template <class Expected, class Got>
-constexpr bool same_signature(Got) {
+constexpr bool same_signature(Got /*function*/) {
     return std::is_same_v<Expected, Got>;
 }
 static_assert(same_signature<stack *(*)()>(&stack_create));
@@ -186,7 +186,7 @@ TEST(StackFree, DoesNothingWithNull) {
 
 #ifdef __GLIBC__
 // A custom stdout stream that pushes 5 onto the stack whenever it is written to.
-ssize_t push_on_write(void *cookie, const char *, std::size_t size) {
+ssize_t push_on_write(void *cookie, const char * /*bytes*/, std::size_t size) {
     stack_push(static_cast<stack *>(cookie), 5);
     return static_cast<ssize_t>(size);
 }

@@ -17,7 +17,15 @@ std::string stdout_and_stderr_of(const std::function<void()> &body);
 // Text as a program writes it to a stdio stream in text mode: on Windows each line ends in CRLF.
 std::string as_text(std::string lines);
 
-enum class Stdout { kCaptured, kDevFull, kClosed };
+// Where a program's standard output goes. kDevFull and kClosed exist on POSIX systems only; the
+// others everywhere.
+enum class Stdout {
+    kCaptured,    // a temporary file, read back into Outcome::out
+    kDevFull,     // /dev/full: every write fails with ENOSPC
+    kClosed,      // no descriptor at all
+    kReadOnly,    // the reading end of a pipe: every write fails
+    kBrokenPipe,  // the writing end of a pipe whose reading end is closed
+};
 
 struct Outcome {
     std::string out;  // standard output, when captured

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -45,6 +46,18 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
             dup2(fileno(out_file), STDOUT_FILENO);
         } else if (out == Stdout::kDevFull) {
             dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        } else if (out == Stdout::kReadOnly || out == Stdout::kBrokenPipe) {
+            int ends[2] = {-1, -1};
+            if (pipe(ends) != 0) {
+                _exit(126);
+            }
+            if (out == Stdout::kReadOnly) {
+                dup2(ends[0], STDOUT_FILENO);
+            } else {
+                close(ends[0]);  // nobody will read: a write raises SIGPIPE,
+                static_cast<void>(signal(SIGPIPE, SIG_DFL));  // unless a parent ignored it
+                dup2(ends[1], STDOUT_FILENO);
+            }
         } else {
             close(STDOUT_FILENO);
         }

@@ -1,6 +1,7 @@
 // run_program for Windows: the child inherits this process's standard streams, so they are
-// pointed at temporary files around _spawnv and put back afterwards. Windows has no
-// /dev/full; the other Stdout modes are not offered here.
+// pointed at temporary files (or a pipe) around _spawnv and put back afterwards. Windows has no
+// /dev/full, and a child cannot start without a standard output, so kDevFull and kClosed are
+// not offered here.
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
@@ -50,8 +51,19 @@ class TextRedirect {
 
 Outcome run_program(const std::string &program, const std::vector<std::string> &args, Stdout out,
                     const std::string &env) {
-    check(out == Stdout::kCaptured, "only captured output can be had on Windows");
+    check(out == Stdout::kCaptured || out == Stdout::kReadOnly || out == Stdout::kBrokenPipe,
+          "Windows has no /dev/full, and a child cannot start without standard output");
     std::FILE *out_file = support::temporary_file();
+    int ends[2] = {-1, -1};
+    int child_out = _fileno(out_file);
+    if (out != Stdout::kCaptured) {
+        check(_pipe(ends, 4096, _O_BINARY) == 0, "pipe");
+        child_out = out == Stdout::kReadOnly ? ends[0] : ends[1];
+        if (out == Stdout::kBrokenPipe) {
+            _close(ends[0]);  // nobody will read: every write fails
+            ends[0] = -1;
+        }
+    }
     std::FILE *err_file = support::temporary_file();
     const int null_in = _open("NUL", _O_RDONLY);
     check(null_in >= 0, "open NUL");
@@ -69,13 +81,18 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
     intptr_t child = -1;
     {
         const support::Redirect in(0, null_in);
-        const TextRedirect to_out(1, _fileno(out_file));
+        const TextRedirect to_out(1, child_out);
         const TextRedirect to_err(2, _fileno(err_file));
         check(env.empty() || _putenv(env.c_str()) == 0, "putenv");
         child = _spawnv(_P_NOWAIT, program.c_str(), argv.data());
         check(env.empty() || _putenv((name + "=").c_str()) == 0, "unset the variable");
     }
     _close(null_in);
+    for (const int end : ends) {
+        if (end >= 0) {
+            _close(end);
+        }
+    }
     check(child != -1, "spawn");
     // Waited for apart from the spawn, since a status of -1 would read as its failure.
     int status = 0;
