@@ -65,3 +65,7 @@ void stack_free(stack *s) {
     std::free(s->items);
     std::free(s);
 }
+
+const char *stack1_version(void) {
+    return STACK1_VERSION;
+}

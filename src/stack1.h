@@ -49,6 +49,14 @@
 extern "C" {
 #endif
 
+/* The version of this header, which is the version of the library it came with. A caller that
+ * must know it runs against the library it was built with compares stack1_version() with
+ * STACK1_VERSION. */
+#define STACK1_VERSION_MAJOR 1
+#define STACK1_VERSION_MINOR 1
+#define STACK1_VERSION_PATCH 0
+#define STACK1_VERSION "1.1.0"
+
 /* The number of values a stack can hold. A header constant: it is compiled into every caller as
  * well as into the library, so both must be built from the same header. */
 enum { STACK_CAPACITY = 100 };
@@ -106,6 +114,9 @@ STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
 /* Removes every value from s. The buffer stays: nothing is allocated or released.
  * Requires: s came from stack_create and was not freed. */
 STACK1_INLINABLE void stack_clear(stack *s);
+
+/* Returns the version the library was built as, such as "1.1.0": a static string, never null. */
+STACK1_API const char *stack1_version(void);
 
 /* Releases s and its buffer; s must not be used again. Does nothing when s is null, as free does.
  * Requires: s is null, or came from stack_create and was not freed. */

@@ -1,6 +1,7 @@
-/* The header compiled as C: a C caller can name the type, use the constant and call all eleven
+/* The header compiled as C: a C caller can name the type, use the constant and call all twelve
  * functions. */
 #include <stdio.h>
+#include <string.h>
 
 #include "stack1.h"
 
@@ -27,6 +28,7 @@ int main(void) {
     stack_clear(s);
     ok = ok && stack_is_empty(s) == 1 && stack_size(s) == 0;
     stack_free(s);
+    ok = ok && strcmp(stack1_version(), STACK1_VERSION) == 0;
     puts(ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -33,6 +33,7 @@ static_assert(same_signature<int (*)(const stack *, int32_t *)>(&stack_peek));
 static_assert(same_signature<int (*)(stack *, int32_t)>(&stack_try_push));
 static_assert(same_signature<int (*)(stack *, int32_t *)>(&stack_try_pop));
 static_assert(same_signature<void (*)(stack *)>(&stack_clear));
+static_assert(same_signature<const char *(*)()>(&stack1_version));
 static_assert(std::is_same_v<decltype(stack::items), int32_t *> &&
               std::is_same_v<decltype(stack::capacity), int32_t> &&
               std::is_same_v<decltype(stack::top), int32_t>);
@@ -178,6 +179,14 @@ TEST_F(StackTest, HoldsExactlyOneHundredValues) {
     EXPECT_EQ(stack_size(s_), 100);
     EXPECT_EQ(stdout_of([&] { stack_push(s_, 100); }), "STACK IS FULL!");
     EXPECT_EQ(stack_pop(s_), 99);
+}
+
+// The library reports the version it was built as, which is this header's.
+TEST(Version, TheLibraryIsTheVersionOfItsHeader) {
+    EXPECT_STREQ(stack1_version(), STACK1_VERSION);
+    EXPECT_EQ(std::to_string(STACK1_VERSION_MAJOR) + "." + std::to_string(STACK1_VERSION_MINOR) +
+                  "." + std::to_string(STACK1_VERSION_PATCH),
+              STACK1_VERSION);
 }
 
 TEST(StackFree, DoesNothingWithNull) {

@@ -2,14 +2,16 @@
 # with nm and objdump, and Windows DLLs with objdump.
 #   -DLIBRARY=file -DNM=nm -DOBJDUMP=objdump -DHEADER=stack1.h
 #   -DEXPORTS=api      the exported functions are exactly the header's STACK1_API functions
-#   -DEXPORTS=caller   no exported function is one of the module's (stack_*)
+#   -DEXPORTS=caller   no exported function is one of the module's (stack_*, stack1_*)
 #   -DCHECK_NEEDED=ON  the only libraries needed are the C library (ELF), or the DLLs that
 #                      Windows ships, KERNEL32.dll and msvcrt.dll (PE)
+#   -DSONAME=name      the ELF library's SONAME is exactly this
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${HEADER}" header)
-string(REGEX MATCHALL "STACK1_(API|INLINABLE)[^;({]*[ *](stack_[a-z_]+)\\(" api_functions "${header}")
-list(TRANSFORM api_functions REPLACE ".*[ *](stack_[a-z_]+)\\($" "\\1")
+string(REGEX MATCHALL "STACK1_(API|INLINABLE)[^;({]*[ *](stack1?_[a-z_]+)\\(" api_functions
+    "${header}")
+list(TRANSFORM api_functions REPLACE ".*[ *](stack1?_[a-z_]+)\\($" "\\1")
 list(REMOVE_DUPLICATES api_functions)
 list(SORT api_functions)
 if(api_functions STREQUAL "")
@@ -49,7 +51,7 @@ if(EXPORTS STREQUAL "api")
     endif()
 elseif(EXPORTS STREQUAL "caller")
     set(leaked "${exported}")
-    list(FILTER leaked INCLUDE REGEX "^stack_")
+    list(FILTER leaked INCLUDE REGEX "^stack1?_")
     if(leaked)
         message(FATAL_ERROR "${LIBRARY} re-exports the module's functions: ${leaked}")
     endif()
@@ -63,5 +65,12 @@ if(CHECK_NEEDED)
             message(FATAL_ERROR "${LIBRARY} needs ${needed}; only ${allowed_needed} may be")
         endif()
     endforeach()
+endif()
+if(DEFINED SONAME)
+    string(REGEX MATCH "SONAME +[^\n]+" soname "${dump}")
+    string(REGEX REPLACE "SONAME +" "" soname "${soname}")
+    if(NOT soname STREQUAL SONAME)
+        message(FATAL_ERROR "${LIBRARY} has SONAME '${soname}'; expected '${SONAME}'")
+    endif()
 endif()
 message(STATUS "${LIBRARY}: exports [${exported}], needs [${needed}]")
