@@ -11,7 +11,7 @@
  * own functions only stack_create and stack_free touch the heap, though the first message in a
  * process may make the C library allocate its stdout buffer.
  *
- * Usable from C and C++. */
+ * Usable from C (C99 on) and C++; stack1.hpp wraps the record in an owning C++ class. */
 #ifndef STACK1_H
 #define STACK1_H
 
