@@ -8,12 +8,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "levels.h"
 #include "support.h"
 
 namespace {
@@ -33,14 +33,7 @@ int32_t value_at(int32_t i) {
     return 2000 - 5 * i;
 }
 
-struct Level {
-    const char *name;
-    int32_t held;  // cppcheck-suppress unusedStructMember ; read through GetParam
-};
-
-void PrintTo(const Level &level, std::ostream *os) {
-    *os << level.name;
-}
+using levels::Level;
 
 class StackAtLevel : public ::testing::TestWithParam<Level> {
   protected:
@@ -127,13 +120,7 @@ TEST_P(StackAtLevel, SilentMembersWriteNothing) {
     EXPECT_EQ(written, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StackAtLevel,
-                         ::testing::Values(Level{"Empty", 0}, Level{"One", 1},
-                                           Level{"OneShortOfFull", stack1::capacity - 1},
-                                           Level{"Full", stack1::capacity}),
-                         [](const ::testing::TestParamInfo<Level> &param_info) {
-                             return param_info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels, StackAtLevel, levels::all(), levels::name);
 
 TEST(CxxStack, OptionalTellsAStoredMinusOneFromAnEmptyStack) {
     Stack s;

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "levels.h"
 #include "stack1.h"
 #include "support.h"
 
@@ -20,15 +20,7 @@ int32_t value_at(int32_t i) {
     return 1000 + 3 * i;
 }
 
-struct Level {
-    const char *name;
-    // The values on the stack before the operation under test.
-    int32_t held;  // cppcheck-suppress unusedStructMember ; read through GetParam
-};
-
-void PrintTo(const Level &level, std::ostream *os) {
-    *os << level.name;
-}
+using levels::Level;
 
 class AtLevel : public ::testing::TestWithParam<Level> {
   protected:
@@ -139,13 +131,7 @@ TEST_P(AtLevel, CompanionsWriteNothingToStdoutOrStderr) {
     EXPECT_EQ(written, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AtLevel,
-                         ::testing::Values(Level{"Empty", 0}, Level{"One", 1},
-                                           Level{"OneShortOfFull", STACK_CAPACITY - 1},
-                                           Level{"Full", STACK_CAPACITY}),
-                         [](const ::testing::TestParamInfo<Level> &param_info) {
-                             return param_info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels, AtLevel, levels::all(), levels::name);
 
 // -1 is a value like any other to the silent pop and to peek: only the result says "empty".
 TEST(SilentPop, TellsAStoredMinusOneFromAnEmptyStack) {
