@@ -52,12 +52,16 @@ const stack *record(const Twin *t) {
     return t->s.get();
 }
 
+// The twin drives the deprecated noisy members too, so that they stay checked.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 void push(Twin *t, int32_t value) {
     t->s.push(value);
 }
 int32_t pop(Twin *t) {
     return t->s.pop();
 }
+#pragma GCC diagnostic pop
 bool try_push(Twin *t, int32_t value) {
     return t->s.try_push(value);
 }

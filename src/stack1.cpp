@@ -3,10 +3,12 @@
 // stack_create, and nothing that can fail besides the two allocations there.
 //
 // The seven silent functions are defined in the header, which this file compiles as the
-// library's exported copies; a caller that defines STACK1_INLINE compiles the same code inline,
-// so the two cannot drift apart. The noisy push and pop are the silent ones plus a message. A
+// library's exported copies (STACK1_BUILDING, defined here so that this file alone, compiled with
+// no flag, is the whole library); a caller that defines STACK1_INLINE compiles the same code
+// inline, so the two cannot drift apart. The noisy push and pop are the silent ones plus a message. A
 // shared library calls its own silent functions directly, not through its symbol table: it is
 // built without semantic interposition (see CMakeLists.txt), so they inline here too.
+#define STACK1_BUILDING
 #include "stack1.h"
 
 #include <cassert>
@@ -21,6 +23,12 @@ constexpr std::size_t kBufferBytes = sizeof(int32_t) * STACK_CAPACITY;
 // inlined push or pop stays a few instructions.
 [[gnu::cold, gnu::noinline]] void write_message(const char *message) {
     std::printf("%s", message);
+}
+
+// The record as stack_create leaves it; checked on entry in debug builds.
+[[maybe_unused]] bool is_sound(const stack *s) {
+    return s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
+           s->top <= STACK_CAPACITY;
 }
 
 }  // namespace
@@ -41,14 +49,14 @@ stack *stack_create(void) {
 }
 
 void stack_push(stack *s, int32_t value) {
-    assert(stack1_is_sound_(s));
+    assert(s != nullptr && is_sound(s));
     if (stack_try_push(s, value) == 0) {
         write_message("STACK IS FULL!");
     }
 }
 
 int32_t stack_pop(stack *s) {
-    assert(stack1_is_sound_(s));
+    assert(s != nullptr && is_sound(s));
     int32_t value = 0;
     if (stack_try_pop(s, &value) == 0) {
         write_message("STACK IS EMPTY!");
@@ -61,7 +69,7 @@ void stack_free(stack *s) {
     if (s == nullptr) {
         return;
     }
-    assert(stack1_is_sound_(s));
+    assert(is_sound(s));
     std::free(s->items);
     std::free(s);
 }

@@ -19,7 +19,8 @@
 
 /* STACK1_API marks the library's interface. A shared build (STACK1_SHARED) exports these symbols
  * and nothing else, and a Windows caller of the DLL imports them. A static build leaves them
- * hidden, so a caller's own shared library does not re-export them. */
+ * hidden, so a caller's own shared library does not re-export them. stack1.cpp defines
+ * STACK1_BUILDING: the library is that file compiled on its own, with no flag. */
 #if defined(STACK1_SHARED) && defined(_WIN32)
 #ifdef STACK1_BUILDING
 #define STACK1_API __declspec(dllexport)
@@ -39,7 +40,7 @@
 #if defined(STACK1_INLINE) && defined(STACK1_BUILDING)
 #error "STACK1_INLINE is for callers; the library itself exports these functions"
 #endif
-#ifdef STACK1_INLINE
+#if defined(STACK1_INLINE) && !defined(__cplusplus)
 #define STACK1_INLINABLE static inline
 #else
 #define STACK1_INLINABLE STACK1_API
@@ -83,6 +84,9 @@ STACK1_API void stack_push(stack *s, int32_t value);
  * also be a stored value, use stack_try_pop (or ask stack_is_empty first) to tell them apart. */
 STACK1_API int32_t stack_pop(stack *s);
 
+/* In C++ with STACK1_INLINE the seven below are the inline definitions further down, brought
+ * into the global namespace; they are declared here for C and for calls into the library. */
+#if !defined(STACK1_INLINE) || !defined(__cplusplus)
 /* Returns 1 when s holds no value, else 0.
  * Requires: s came from stack_create and was not freed. */
 STACK1_INLINABLE int stack_is_empty(const stack *s);
@@ -114,6 +118,7 @@ STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
 /* Removes every value from s. The buffer stays: nothing is allocated or released.
  * Requires: s came from stack_create and was not freed. */
 STACK1_INLINABLE void stack_clear(stack *s);
+#endif
 
 /* Returns the version the library was built as, such as "1.1.0": a static string, never null. */
 STACK1_API const char *stack1_version(void);
@@ -122,89 +127,139 @@ STACK1_API const char *stack1_version(void);
  * Requires: s is null, or came from stack_create and was not freed. */
 STACK1_API void stack_free(stack *s);
 
-/* ---- Definitions of the seven silent functions: the caller's inline copies under STACK1_INLINE,
- * and the library's exported ones. Nothing below is part of the interface. */
-#if defined(STACK1_INLINE) || defined(STACK1_BUILDING)
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+/* ---- Definitions of the seven silent functions. Nothing below is part of the interface. They are
+ * compiled in one of three forms, from this one text:
+ *  - the library's exported copies, when stack1.cpp compiles them (STACK1_BUILDING);
+ *  - in C with STACK1_INLINE, static inline copies in the caller;
+ *  - in C++, inline functions in namespace stack1::detail, with external linkage, so that every
+ *    translation unit holds the same definition of them and of the stack1::Stack members that
+ *    call them, whatever it includes first. With STACK1_INLINE they are also the global names.
+ *
+ * Debug builds assert, before anything is read, that s (and value, where it is taken) is not
+ * null; the full record check (buffer, capacity, top in range) is made in the library's own copies,
+ * and in callers' inline copies only when they define STACK1_CHECK_RECORD, since the range test
+ * that every function makes already refuses a damaged top in every build. */
+#if defined(STACK1_BUILDING) || defined(STACK1_INLINE) || defined(__cplusplus)
 #include <assert.h>
+
+#if defined(STACK1_BUILDING)
+#define STACK1_DEFINED_ STACK1_API
+extern "C" {
+#elif defined(__cplusplus)
+#define STACK1_DEFINED_ inline
+namespace stack1 {
+namespace detail {
+#else
+#define STACK1_DEFINED_ static inline
+#endif
 
 #ifdef __cplusplus
 #define STACK1_NULL_ nullptr
+#define STACK1_INDEX_(top) static_cast<uint32_t>(top)
 #else
 #define STACK1_NULL_ ((void *)0)
+#define STACK1_INDEX_(top) ((uint32_t)(top))
 #endif
 
-/* The record as stack_create leaves it and every operation keeps it; asserted on entry. */
-static inline int stack1_is_sound_(const stack *s) {
-    return s != STACK1_NULL_ && s->items != STACK1_NULL_ && s->capacity == STACK_CAPACITY &&
-                   s->top >= 0 && s->top <= STACK_CAPACITY
-               ? 1
-               : 0;
-}
+/* The record as stack_create leaves it and every operation keeps it. Asserted on entry where the
+ * full check is on; elsewhere the null test alone is asserted, before any field is read. */
+#if defined(STACK1_BUILDING) || defined(STACK1_CHECK_RECORD)
+#define STACK1_ASSERT_SOUND_(s)                                                                    \
+    assert((s)->items != STACK1_NULL_ && (s)->capacity == STACK_CAPACITY && (s)->top >= 0 &&      \
+           (s)->top <= STACK_CAPACITY)
+#else
+#define STACK1_ASSERT_SOUND_(s) ((void)0)
+#endif
 
 /* Each operation reads top once and bounds it against the build-time capacity, never against
  * the record's fields, so a damaged record is refused and no slot outside the buffer is touched.
- * Compilers turn each range check into one unsigned comparison. */
-STACK1_INLINABLE int stack_is_empty(const stack *s) {
-    assert(stack1_is_sound_(s));
+ * The bound test is signed; the slot is then indexed as unsigned, which costs no sign extension. */
+STACK1_DEFINED_ int stack_is_empty(const stack *s) {
+    assert(s != STACK1_NULL_);
+    STACK1_ASSERT_SOUND_(s);
     return s->top == 0 ? 1 : 0;
 }
 
-STACK1_INLINABLE int32_t stack_size(const stack *s) {
-    assert(stack1_is_sound_(s));
+STACK1_DEFINED_ int32_t stack_size(const stack *s) {
+    assert(s != STACK1_NULL_);
+    STACK1_ASSERT_SOUND_(s);
     return s->top;
 }
 
-STACK1_INLINABLE int stack_is_full(const stack *s) {
-    assert(stack1_is_sound_(s));
+STACK1_DEFINED_ int stack_is_full(const stack *s) {
+    assert(s != STACK1_NULL_);
+    STACK1_ASSERT_SOUND_(s);
     return s->top == STACK_CAPACITY ? 1 : 0;
 }
 
-STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value) {
+STACK1_DEFINED_ int stack_peek(const stack *s, int32_t *value) {
+    assert(s != STACK1_NULL_ && value != STACK1_NULL_);
+    STACK1_ASSERT_SOUND_(s);
     const int32_t top = s->top;
-    assert(stack1_is_sound_(s) && value != STACK1_NULL_);
     if (top <= 0 || top > STACK_CAPACITY) {
         return 0;
     }
-    *value = s->items[top - 1];
+    *value = s->items[STACK1_INDEX_(top) - 1u];
     return 1;
 }
 
 /* items is read on every path, before the bound check, so that it stays in a register across a
  * loop of inlined calls; top is written last. */
-STACK1_INLINABLE int stack_try_push(stack *s, int32_t value) {
+STACK1_DEFINED_ int stack_try_push(stack *s, int32_t value) {
+    assert(s != STACK1_NULL_);
+    STACK1_ASSERT_SOUND_(s);
     int32_t *const items = s->items;
     const int32_t top = s->top;
-    assert(stack1_is_sound_(s));
     if (top < 0 || top >= STACK_CAPACITY) {
         return 0;
     }
-    items[top] = value;
+    items[STACK1_INDEX_(top)] = value;
     s->top = top + 1;
     return 1;
 }
 
-STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value) {
+STACK1_DEFINED_ int stack_try_pop(stack *s, int32_t *value) {
+    assert(s != STACK1_NULL_ && value != STACK1_NULL_);
+    STACK1_ASSERT_SOUND_(s);
     const int32_t *const items = s->items;
     const int32_t top = s->top;
-    assert(stack1_is_sound_(s) && value != STACK1_NULL_);
     if (top <= 0 || top > STACK_CAPACITY) {
         return 0;
     }
     s->top = top - 1;
-    *value = items[top - 1]; /* the vacated slot keeps its value; only top moves */
+    *value = items[STACK1_INDEX_(top) - 1u]; /* the vacated slot keeps its value; only top moves */
     return 1;
 }
 
-STACK1_INLINABLE void stack_clear(stack *s) {
-    assert(stack1_is_sound_(s));
+STACK1_DEFINED_ void stack_clear(stack *s) {
+    assert(s != STACK1_NULL_);
+    STACK1_ASSERT_SOUND_(s);
     s->top = 0; /* the values stay in their slots, unreachable, like those a pop vacates */
 }
 
+#undef STACK1_ASSERT_SOUND_
+#undef STACK1_INDEX_
 #undef STACK1_NULL_
-#endif /* STACK1_INLINE || STACK1_BUILDING */
-
-#ifdef __cplusplus
+#undef STACK1_DEFINED_
+#if defined(STACK1_BUILDING)
 } /* extern "C" */
+#elif defined(__cplusplus)
+} /* namespace detail */
+} /* namespace stack1 */
+#ifdef STACK1_INLINE
+using stack1::detail::stack_clear;
+using stack1::detail::stack_is_empty;
+using stack1::detail::stack_is_full;
+using stack1::detail::stack_peek;
+using stack1::detail::stack_size;
+using stack1::detail::stack_try_pop;
+using stack1::detail::stack_try_push;
 #endif
+#endif
+#endif /* STACK1_BUILDING || STACK1_INLINE || __cplusplus */
 
 #endif /* STACK1_H */

@@ -1,16 +1,16 @@
 // stack1.hpp: the C++ interface to stack1. stack1::Stack owns one stack record, frees it when it
 // goes, and reports an empty or full stack in C++ types (bool, std::optional). It is the same
 // record and the same code as the C API in stack1.h: the silent members are the header's inline
-// definitions (this header defines STACK1_INLINE when it is the first to include stack1.h; a
-// translation unit that included stack1.h before, without STACK1_INLINE, gets calls into the
-// library instead, with the same results). Like the C API, a Stack takes no locks: use each one
-// from one thread at a time. C++17.
+// definitions (stack1::detail), whatever the translation unit includes first, so every
+// translation unit holds one and the same definition of each member. Like the C API, a Stack
+// takes no locks: use each one from one thread at a time. C++17.
 #ifndef STACK1_HPP
 #define STACK1_HPP
 
-#if !defined(STACK1_H) && !defined(STACK1_INLINE)
-#define STACK1_INLINE
+#if !defined(__cplusplus) || (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "stack1.hpp needs C++17 or later; from C or an older C++ use the C API in stack1.h"
 #endif
+
 #include "stack1.h"
 
 #include <cassert>
@@ -74,29 +74,17 @@ class Stack {
 
     // The members below require a Stack that holds a record (not one moved from or released).
 
-    // As stack_push: puts value on top; on a full stack writes "STACK IS FULL!" to standard
-    // output and changes nothing.
-    void push(int32_t value) noexcept {
-        stack_push(held(), value);
-    }
-
-    // As stack_pop: removes the top value and returns it; on an empty stack writes
-    // "STACK IS EMPTY!" to standard output, returns -1 and changes nothing.
-    int32_t pop() noexcept {
-        return stack_pop(held());
-    }
-
     // Puts value on top and returns true, writing nothing. Returns false on a full stack, which
     // is unchanged.
     [[nodiscard]] bool try_push(int32_t value) noexcept {
-        return stack_try_push(held(), value) != 0;
+        return detail::stack_try_push(held(), value) != 0;
     }
 
     // Removes the top value and returns it, writing nothing. Returns an empty optional on an
     // empty stack, which is unchanged; a stored -1 comes back as a value.
     [[nodiscard]] std::optional<int32_t> try_pop() noexcept {
         int32_t value = 0;
-        if (stack_try_pop(held(), &value) == 0) {
+        if (detail::stack_try_pop(held(), &value) == 0) {
             return std::nullopt;
         }
         return value;
@@ -105,7 +93,7 @@ class Stack {
     // Returns the top value, leaving it in place. Returns an empty optional on an empty stack.
     [[nodiscard]] std::optional<int32_t> peek() const noexcept {
         int32_t value = 0;
-        if (stack_peek(held(), &value) == 0) {
+        if (detail::stack_peek(held(), &value) == 0) {
             return std::nullopt;
         }
         return value;
@@ -113,22 +101,38 @@ class Stack {
 
     // The number of values held, from 0 to capacity.
     [[nodiscard]] int32_t size() const noexcept {
-        return stack_size(held());
+        return detail::stack_size(held());
     }
 
     // Whether the stack holds no value.
     [[nodiscard]] bool empty() const noexcept {
-        return stack_is_empty(held()) != 0;
+        return detail::stack_is_empty(held()) != 0;
     }
 
     // Whether the stack holds capacity values.
     [[nodiscard]] bool full() const noexcept {
-        return stack_is_full(held()) != 0;
+        return detail::stack_is_full(held()) != 0;
     }
 
     // Removes every value; nothing is allocated or released.
     void clear() noexcept {
-        stack_clear(held());
+        detail::stack_clear(held());
+    }
+
+    // As stack_push: puts value on top; on a full stack writes "STACK IS FULL!" to standard
+    // output and changes nothing. Deprecated: the message is mixed into the caller's output and
+    // the caller is not told; try_push reports a full stack instead.
+    [[deprecated("writes to stdout and reports nothing; use try_push")]] void push(
+        int32_t value) noexcept {
+        stack_push(held(), value);
+    }
+
+    // As stack_pop: removes the top value and returns it; on an empty stack writes
+    // "STACK IS EMPTY!" to standard output, returns -1 and changes nothing. Deprecated: an empty
+    // stack cannot be told from a stored -1; try_pop tells them apart.
+    [[deprecated("writes to stdout and returns -1 on an empty stack; use try_pop")]] int32_t pop()
+        noexcept {
+        return stack_pop(held());
     }
 
     // The record, still owned by this Stack, for calls to the C API. Null when it holds none.

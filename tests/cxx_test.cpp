@@ -124,14 +124,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, StackAtLevel, levels::all(), levels::name);
 
 TEST(CxxStack, OptionalTellsAStoredMinusOneFromAnEmptyStack) {
     Stack s;
-    s.push(-1);
+    ASSERT_TRUE(s.try_push(-1));
     EXPECT_EQ(s.peek(), std::optional<int32_t>(-1));
     EXPECT_EQ(s.try_pop(), std::optional<int32_t>(-1));
     EXPECT_EQ(s.try_pop(), std::nullopt);
     EXPECT_EQ(s.peek(), std::nullopt);
 }
 
-TEST(CxxStack, PushAndPopWriteTheCApisMessages) {
+// push and pop are deprecated for their messages; these tests keep their behaviour pinned.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+TEST(CxxStack, DeprecatedPushAndPopWriteTheCApisMessages) {
     Stack s;
     int32_t popped = 0;
     const std::string written = stdout_of([&] {
@@ -144,6 +147,7 @@ TEST(CxxStack, PushAndPopWriteTheCApisMessages) {
     EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!");
     EXPECT_EQ(s.pop(), 3);
 }
+#pragma GCC diagnostic pop
 
 TEST(CxxStack, CreateGivesAnEmptyStackOnTheSameRecordTheCApiSees) {
     std::optional<Stack> s = Stack::create();
@@ -156,7 +160,7 @@ TEST(CxxStack, CreateGivesAnEmptyStackOnTheSameRecordTheCApiSees) {
 
 TEST(CxxOwnership, MoveConstructionTakesTheRecordAndLeavesNone) {
     Stack a;
-    a.push(1);
+    ASSERT_TRUE(a.try_push(1));
     ::stack *const record = a.get();
     Stack b(std::move(a));
     EXPECT_EQ(a.get(), nullptr);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
@@ -167,8 +171,8 @@ TEST(CxxOwnership, MoveConstructionTakesTheRecordAndLeavesNone) {
 TEST(CxxOwnership, MoveAssignmentFreesTheOldRecordAndTakesTheOther) {
     Stack a;
     Stack b;
-    a.push(1);
-    b.push(2);
+    ASSERT_TRUE(a.try_push(1));
+    ASSERT_TRUE(b.try_push(2));
     ::stack *const record = b.get();
     a = std::move(b);             // a's record is freed here, or valgrind and LSan report it
     EXPECT_EQ(b.get(), nullptr);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
@@ -183,7 +187,7 @@ TEST(CxxOwnership, MoveAssignmentFreesTheOldRecordAndTakesTheOther) {
 
 TEST(CxxOwnership, SelfMoveAssignmentKeepsTheRecordAndItsValues) {
     Stack a;
-    a.push(5);
+    ASSERT_TRUE(a.try_push(5));
     Stack &alias = a;
     a = std::move(alias);
     EXPECT_EQ(a.try_pop(), std::optional<int32_t>(5));
@@ -191,7 +195,7 @@ TEST(CxxOwnership, SelfMoveAssignmentKeepsTheRecordAndItsValues) {
 
 TEST(CxxOwnership, ReleaseHandsTheRecordOverAndAdoptionTakesItBack) {
     Stack a;
-    a.push(6);
+    ASSERT_TRUE(a.try_push(6));
     ::stack *raw = a.release();
     EXPECT_EQ(a.get(), nullptr);
     EXPECT_EQ(a.release(), nullptr);  // nothing left to give
