@@ -148,7 +148,9 @@ STACK1_API void stack_free(stack *s);
 
 #if defined(STACK1_BUILDING)
 #define STACK1_DEFINED_ STACK1_API
+#ifdef __cplusplus
 extern "C" {
+#endif
 #elif defined(__cplusplus)
 #define STACK1_DEFINED_ inline
 namespace stack1 {
@@ -246,7 +248,9 @@ STACK1_DEFINED_ void stack_clear(stack *s) {
 #undef STACK1_NULL_
 #undef STACK1_DEFINED_
 #if defined(STACK1_BUILDING)
+#ifdef __cplusplus
 } /* extern "C" */
+#endif
 #elif defined(__cplusplus)
 } /* namespace detail */
 } /* namespace stack1 */
