@@ -5,8 +5,8 @@
 // The seven silent functions are defined in the header, which this file compiles as the
 // library's exported copies (STACK1_BUILDING, defined here so that this file alone, compiled with
 // no flag, is the whole library); a caller that defines STACK1_INLINE compiles the same code
-// inline, so the two cannot drift apart. The noisy push and pop are the silent ones plus a message. A
-// shared library calls its own silent functions directly, not through its symbol table: it is
+// inline, so the two cannot drift apart. The noisy push and pop are the silent ones plus a message.
+// A shared library calls its own silent functions directly, not through its symbol table: it is
 // built without semantic interposition (see CMakeLists.txt), so they inline here too.
 #define STACK1_BUILDING
 #include "stack1.h"

@@ -170,8 +170,8 @@ namespace detail {
 /* The record as stack_create leaves it and every operation keeps it. Asserted on entry where the
  * full check is on; elsewhere the null test alone is asserted, before any field is read. */
 #if defined(STACK1_BUILDING) || defined(STACK1_CHECK_RECORD)
-#define STACK1_ASSERT_SOUND_(s)                                                                    \
-    assert((s)->items != STACK1_NULL_ && (s)->capacity == STACK_CAPACITY && (s)->top >= 0 &&      \
+#define STACK1_ASSERT_SOUND_(s)                                                              \
+    assert((s)->items != STACK1_NULL_ && (s)->capacity == STACK_CAPACITY && (s)->top >= 0 && \
            (s)->top <= STACK_CAPACITY)
 #else
 #define STACK1_ASSERT_SOUND_(s) ((void)0)

@@ -130,8 +130,8 @@ class Stack {
     // As stack_pop: removes the top value and returns it; on an empty stack writes
     // "STACK IS EMPTY!" to standard output, returns -1 and changes nothing. Deprecated: an empty
     // stack cannot be told from a stored -1; try_pop tells them apart.
-    [[deprecated("writes to stdout and returns -1 on an empty stack; use try_pop")]] int32_t pop()
-        noexcept {
+    [[deprecated("writes to stdout and returns -1 on an empty stack; use try_pop")]] int32_t
+    pop() noexcept {
         return stack_pop(held());
     }
 
