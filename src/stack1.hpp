@@ -9,7 +9,7 @@
 
 #if !defined(__cplusplus) || (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
 #error "stack1.hpp needs C++17 or later; from C or an older C++ use the C API in stack1.h"
-#endif
+#else  // the rest would only bury that error under others
 
 #include "stack1.h"
 
@@ -157,4 +157,5 @@ class Stack {
 
 }  // namespace stack1
 
+#endif  // C++17
 #endif  // STACK1_HPP

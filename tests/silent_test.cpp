@@ -186,4 +186,48 @@ TEST(MixedOperations, NoisyAndSilentCallsShareOneStack) {
     EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!STACK IS EMPTY!");
 }
 
+// A debug build stops on an assertion, not a crash, when it is handed a null stack or a null
+// out-parameter: every function checks before it reads. The message is the assertion's own,
+// which a segmentation fault would not print.
+#if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
+struct NullCall {
+    const char *name;
+    void (*call)(stack *valid);  // makes the call with a null where the case says
+};
+
+void PrintTo(const NullCall &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class NullArgumentDeathTest : public ::testing::TestWithParam<NullCall> {};
+
+TEST_P(NullArgumentDeathTest, StopsOnAnAssertionBeforeReadingAnything) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    stack *const s = stack_create();
+    ASSERT_NE(s, nullptr);
+    EXPECT_DEATH(GetParam().call(s), "ssertion");
+    stack_free(s);
+}
+
+int32_t out = 0;  // a valid out-parameter for the cases whose stack is null
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFunction, NullArgumentDeathTest,
+    ::testing::Values(
+        NullCall{"IsEmpty", [](stack *) { static_cast<void>(stack_is_empty(nullptr)); }},
+        NullCall{"Size", [](stack *) { static_cast<void>(stack_size(nullptr)); }},
+        NullCall{"IsFull", [](stack *) { static_cast<void>(stack_is_full(nullptr)); }},
+        NullCall{"PeekStack", [](stack *) { static_cast<void>(stack_peek(nullptr, &out)); }},
+        NullCall{"PeekValue", [](stack *s) { static_cast<void>(stack_peek(s, nullptr)); }},
+        NullCall{"TryPush", [](stack *) { static_cast<void>(stack_try_push(nullptr, 1)); }},
+        NullCall{"TryPopStack", [](stack *) { static_cast<void>(stack_try_pop(nullptr, &out)); }},
+        NullCall{"TryPopValue", [](stack *s) { static_cast<void>(stack_try_pop(s, nullptr)); }},
+        NullCall{"Clear", [](stack *) { stack_clear(nullptr); }},
+        NullCall{"Push", [](stack *) { stack_push(nullptr, 1); }},
+        NullCall{"Pop", [](stack *) { static_cast<void>(stack_pop(nullptr)); }}),
+    [](const ::testing::TestParamInfo<NullCall> &param_info) {
+        return std::string(param_info.param.name);
+    });
+#endif
+
 }  // namespace
