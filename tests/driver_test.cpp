@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support.h"
+#include "transcript.h"
 
 namespace {
 
@@ -23,21 +24,7 @@ constexpr int kStatusWithoutStack = -1;
 constexpr int kStatusWithoutStack = 255;
 #endif
 
-const std::string kTranscript = as_text(
-    "stack push(1)\n"
-    "stack push(2)\n"
-    "stack push(3)\n"
-    "stack push(4)\n"
-    "stack pop = 4\n"
-    "stack push(5)\n"
-    "stack pop = 5\n"
-    "stack push(6)\n"
-    "stack pop = 6\n"
-    "stack pop = 3\n"
-    "stack pop = 2\n"
-    "Stack is not empty\n"
-    "stack pop = 1\n"
-    "Stack is empty\n");
+const std::string kTranscript = as_text(kTranscriptLines);
 
 struct ArgsCase {
     const char *name;

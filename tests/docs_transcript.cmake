@@ -1,0 +1,30 @@
+# Checks that each document's copy of the program's output is transcript.txt, line for line:
+#   cmake -DTRANSCRIPT=transcript.txt -DDOCUMENTS="README.md;driver_stack1.1" -P docs_transcript.cmake
+# A copy starts at a line that reads as the transcript's first line (after its indent, in Markdown
+# or roff) and runs to the next blank line, fence or roff request.
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS "${TRANSCRIPT}" expected)
+list(GET expected 0 first)
+foreach(document IN LISTS DOCUMENTS)
+    file(STRINGS "${document}" lines)
+    set(copy "")
+    set(inside OFF)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^    " "" text "${line}")
+        if(NOT inside AND text STREQUAL first)
+            set(inside ON)
+        endif()
+        if(inside)
+            if(text STREQUAL "" OR text MATCHES "^(```|\\.)")
+                break()
+            endif()
+            list(APPEND copy "${text}")
+        endif()
+    endforeach()
+    if(NOT copy STREQUAL expected)
+        string(REPLACE ";" "\n" copy "${copy}")
+        message(FATAL_ERROR "${document} shows the output as\n${copy}\nnot as ${TRANSCRIPT}")
+    endif()
+    message(STATUS "${document}: the transcript, line for line")
+endforeach()
