@@ -1,0 +1,51 @@
+# Holds each section 3 page's RETURN VALUE to the rows of return_values.h:
+#   cmake -DROWS=return_values.h -DPAGES=docs/man3 -P man_returns.cmake
+# For each row, the page of its function (through a .so link) must have a sentence in RETURN VALUE
+# that names the function and says "<result> when <case>".
+cmake_minimum_required(VERSION 3.25)
+
+file(READ "${ROWS}" table)
+string(REGEX MATCHALL "\\{\"stack_[a-z_]+\", -?[0-9]+, \"[^\"]+\"\\}" rows "${table}")
+list(LENGTH rows count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no rows found in ${ROWS}")
+endif()
+
+# The RETURN VALUE section of a page as plain text, one sentence to a list element.
+function(return_value_sentences page out)
+    file(READ "${page}" text)
+    if(text MATCHES "^\\.so ([^\n]+)")
+        get_filename_component(root "${page}" DIRECTORY)
+        file(READ "${root}/../${CMAKE_MATCH_1}" text)
+    endif()
+    if(NOT text MATCHES "\n\\.SH RETURN VALUE\n(.*)")
+        message(FATAL_ERROR "${page} has no RETURN VALUE section")
+    endif()
+    string(REGEX REPLACE "\n\\.SH .*" "" text "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "(^|\n)\\.[A-Z]+ ?" " " text "${text}")  # requests and font macros
+    string(REPLACE "\\-" "-" text "${text}")
+    string(REPLACE "\"" "" text "${text}")
+    string(REGEX REPLACE "[ \n]+" " " text "${text}")
+    string(REPLACE " ()" "()" text "${text}")
+    string(REPLACE ";" "," text "${text}")
+    string(REGEX REPLACE "\\. " ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+foreach(row IN LISTS rows)
+    string(REGEX MATCH "\"([a-z_]+)\", (-?[0-9]+), \"([^\"]+)\"" _ "${row}")
+    set(function "${CMAKE_MATCH_1}")
+    set(said "${CMAKE_MATCH_2} when ${CMAKE_MATCH_3}")
+    return_value_sentences("${PAGES}/${function}.3" sentences)
+    set(found OFF)
+    foreach(sentence IN LISTS sentences)
+        string(FIND "${sentence}" "${function}()" named)
+        if(named GREATER -1 AND "${sentence}." MATCHES " ${said}[,.]")
+            set(found ON)
+        endif()
+    endforeach()
+    if(NOT found)
+        message(FATAL_ERROR "${function}(3) does not say that ${function}() returns ${said}")
+    endif()
+    message(STATUS "${function}(3): returns ${said}")
+endforeach()

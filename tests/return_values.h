@@ -1,0 +1,26 @@
+// What the functions that report through their result return, case by case, as the manual pages
+// of section 3 state it. The table tests run every row, and man_returns.cmake holds each page to
+// the rows of its functions, so a page cannot come to say otherwise than the code does.
+#pragma once
+
+#include <cstdint>
+
+namespace return_values {
+
+struct Row {
+    const char *function;
+    int32_t result;
+    const char *when;  // "the stack is empty", "... not empty", "... full" or "... not full"
+};
+
+// Each row in this form, {"function", result, "case"}: man_returns.cmake reads them.
+inline constexpr Row kRows[] = {
+    {"stack_try_push", 1, "the stack is not full"}, {"stack_try_push", 0, "the stack is full"},
+    {"stack_try_pop", 1, "the stack is not empty"}, {"stack_try_pop", 0, "the stack is empty"},
+    {"stack_peek", 1, "the stack is not empty"},    {"stack_peek", 0, "the stack is empty"},
+    {"stack_is_empty", 1, "the stack is empty"},    {"stack_is_empty", 0, "the stack is not empty"},
+    {"stack_is_full", 1, "the stack is full"},      {"stack_is_full", 0, "the stack is not full"},
+    {"stack_pop", -1, "the stack is empty"},
+};
+
+}  // namespace return_values
