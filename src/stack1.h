@@ -153,7 +153,7 @@ extern "C" {
 #endif
 #elif defined(__cplusplus)
 #define STACK1_DEFINED_ inline
-namespace stack1 {
+namespace stack1 { /* NOLINT(modernize-concat-nested-namespaces): C++11 callers too */
 namespace detail {
 #else
 #define STACK1_DEFINED_ static inline
@@ -205,7 +205,7 @@ STACK1_DEFINED_ int stack_peek(const stack *s, int32_t *value) {
     if (top <= 0 || top > STACK_CAPACITY) {
         return 0;
     }
-    *value = s->items[STACK1_INDEX_(top) - 1u];
+    *value = s->items[STACK1_INDEX_(top) - 1U];
     return 1;
 }
 
@@ -233,7 +233,7 @@ STACK1_DEFINED_ int stack_try_pop(stack *s, int32_t *value) {
         return 0;
     }
     s->top = top - 1;
-    *value = items[STACK1_INDEX_(top) - 1u]; /* the vacated slot keeps its value; only top moves */
+    *value = items[STACK1_INDEX_(top) - 1U]; /* the vacated slot keeps its value; only top moves */
     return 1;
 }
 
