@@ -228,6 +228,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NullCall> &param_info) {
         return std::string(param_info.param.name);
     });
+
+// The library's own copies, and inline copies built with STACK1_CHECK_RECORD (as the inline suite
+// is), assert the whole record in a debug build: a top outside 0..capacity stops them.
+TEST(DamagedRecordDeathTest, TheFullRecordCheckStopsOnATopOutOfRange) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    stack *const s = stack_create();
+    ASSERT_NE(s, nullptr);
+    s->top = STACK_CAPACITY + 1;
+    EXPECT_DEATH(static_cast<void>(stack_try_push(s, 1)), "ssertion");
+    EXPECT_DEATH(static_cast<void>(stack_size(s)), "ssertion");
+    s->top = 0;
+    stack_free(s);
+}
 #endif
 
 }  // namespace
