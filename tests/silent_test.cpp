@@ -202,7 +202,6 @@ void PrintTo(const NullCall &c, std::ostream *os) {
 class NullArgumentDeathTest : public ::testing::TestWithParam<NullCall> {};
 
 TEST_P(NullArgumentDeathTest, StopsOnAnAssertionBeforeReadingAnything) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     stack *const s = stack_create();
     ASSERT_NE(s, nullptr);
     EXPECT_DEATH(GetParam().call(s), "ssertion");
@@ -232,7 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
 // The library's own copies, and inline copies built with STACK1_CHECK_RECORD (as the inline suite
 // is), assert the whole record in a debug build: a top outside 0..capacity stops them.
 TEST(DamagedRecordDeathTest, TheFullRecordCheckStopsOnATopOutOfRange) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     stack *const s = stack_create();
     ASSERT_NE(s, nullptr);
     s->top = STACK_CAPACITY + 1;
