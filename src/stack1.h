@@ -102,7 +102,8 @@ STACK1_INLINABLE int32_t stack_size(const stack *s);
 STACK1_INLINABLE int stack_is_full(const stack *s);
 
 /* Stores the top value of s in *value and returns 1; s is unchanged.
- * Requires: s came from stack_create and was not freed; value is not null and not in s.
+ * Requires: s came from stack_create and was not freed; value is not null and points into
+ * neither s nor its buffer.
  * When s is empty, returns 0 and leaves *value untouched. */
 STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value);
 
@@ -113,7 +114,8 @@ STACK1_INLINABLE int stack_try_push(stack *s, int32_t value);
 
 /* Removes the top value of s, stores it in *value and returns 1, writing nothing; unlike
  * stack_pop, it tells a stored -1 from an empty stack.
- * Requires: s came from stack_create and was not freed; value is not null and not in s.
+ * Requires: s came from stack_create and was not freed; value is not null and points into
+ * neither s nor its buffer.
  * When s is empty, returns 0 and leaves s and *value untouched. */
 STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
 
