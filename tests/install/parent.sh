@@ -25,4 +25,4 @@ if echo "$components" | grep -v '^stack1_'; then
     echo "stack1's install components must be named stack1_*" >&2
     exit 1
 fi
-echo "parent: its own license and CPack; stack1's components:" $components
+echo "parent: its own license and CPack; stack1's components: $(echo "$components" | tr '\n' ' ')"
