@@ -29,7 +29,7 @@ gate() {
     for block in demo recipe tests; do
         start=$SECONDS status=0
         cp "$work/blocks/$block.sh" "$root/root/block$block.sh"
-        echo "== README block $block:"
+        echo "== block $block:"
         cat "$work/blocks/$block.sh"
         chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
             DEBIAN_FRONTEND=noninteractive /bin/sh -ec "cd /root/stack1 && . /root/block$block.sh" \
