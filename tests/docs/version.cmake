@@ -1,6 +1,8 @@
 # Checks that everything that states the version states VERSION, the header's (run with cmake -P):
 # the manual pages as built, the CMake package's version file, stack1.pc, the newest entry of
-# NEWS.md and of the Debian changelog.
+# NEWS.md and of the Debian changelog, and the pages: they name no release NEWS.md does not, and
+# where they state the current one (a package's exact dependency, the library's file name, the
+# example of stack1_version()), it is VERSION.
 #   -DVERSION=x.y.z -DSOURCE_DIR=<stack1> -DBINARY_DIR=<build tree>
 cmake_minimum_required(VERSION 3.25)
 
@@ -44,6 +46,28 @@ expect("${SOURCE_DIR}/NEWS.md" "^# [^\n]*\n+## @V@ " "the newest entry")
 if(EXISTS "${SOURCE_DIR}/cmake/debian/changelog.in")
     expect("${SOURCE_DIR}/cmake/debian/changelog.in" "^stack1 \\(@V@\\) " "the newest entry")
 endif()
+
+file(READ "${SOURCE_DIR}/NEWS.md" news)
+string(REGEX MATCHALL "\n## [0-9]+\\.[0-9]+\\.[0-9]+ " releases "${news}")
+list(TRANSFORM releases REPLACE "[\n# ]" "")
+foreach(page README.md CONTRIBUTING.md docs/install.md docs/platforms.md)
+    file(READ "${SOURCE_DIR}/${page}" text)
+    string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+" named "${text}")
+    foreach(version IN LISTS named)
+        if(NOT version IN_LIST releases)
+            set(wrong "${wrong}\n  ${page}: names ${version}, which NEWS.md does not")
+        endif()
+    endforeach()
+    string(REGEX MATCHALL "\\(= [0-9.]+\\)|libstack1\\.so\\.[0-9.]*[0-9]|such as `\"[0-9.]+\"`"
+        current "${text}")
+    foreach(statement IN LISTS current)
+        string(REGEX REPLACE "^[^0-9]*[0-9]+\\.so\\." "" stated "${statement}")
+        string(REGEX REPLACE "^[^0-9]*([0-9.]*[0-9]).*" "\\1" stated "${stated}")
+        if(stated MATCHES "\\..*\\." AND NOT stated STREQUAL VERSION)
+            set(wrong "${wrong}\n  ${page}: '${statement}' is not ${VERSION}")
+        endif()
+    endforeach()
+endforeach()
 
 if(NOT wrong STREQUAL "")
     message(FATAL_ERROR "these do not state the header's version:${wrong}")
