@@ -69,10 +69,18 @@ deb_new_paths() {
     done
 }
 
-# Purges the packages and checks that nothing they installed is left.
+# Purges the packages and checks that nothing they installed is left, and that dpkg no longer
+# knows them (a package removed but not purged stays in state rc).
 deb_remove() {
-    local left path
+    local left path known
     run_doc_block docs/install.md deb-remove
+    known=$(dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}\n' stack1 libstack1-dev \
+        libstack1-1 2>/dev/null | awk '$2 != "un"' || true)
+    if [[ -n "$known" ]]; then
+        echo "dpkg still knows the packages after their removal:" >&2
+        echo "$known" >&2
+        return 1
+    fi
     left=$(while read -r path; do
         [[ ! -e "$path" ]] || echo "$path"
     done <build/ci-deb/new-paths.txt)
