@@ -29,11 +29,17 @@ install(FILES src/stack1.h src/stack1.hpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR
 install(FILES LICENSE DESTINATION ${STACK1_DOC_DIR} COMPONENT stack1_license)
 
 # Manual pages, compressed as distributions ship them (gzip -9, with no name or time inside).
+# The pages state the version as @PROJECT_VERSION@, which is filled in here: a plain copy of each
+# page lies beside its compressed one in the build tree.
 function(stack1_gzip input output)
     find_program(GZIP_COMMAND gzip REQUIRED)
     get_filename_component(folder ${output} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
-    execute_process(COMMAND ${GZIP_COMMAND} -9nc ${input} OUTPUT_FILE ${output}
+    string(REGEX REPLACE "\\.gz$" "" plain ${output})
+    if(NOT input STREQUAL plain)
+        configure_file(${input} ${plain} @ONLY)
+    endif()
+    execute_process(COMMAND ${GZIP_COMMAND} -9nc ${plain} OUTPUT_FILE ${output}
         COMMAND_ERROR_IS_FATAL ANY)
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${input})
 endfunction()

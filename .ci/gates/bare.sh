@@ -1,0 +1,59 @@
+# about: the README's two commands and the install recipe, by their markers, in a fresh Debian 12 root
+# needs: cmake make g++ gcc git mmdebstrap
+# tier: full
+# shellcheck shell=bash
+
+# The README's blocks `demo` and `tests` as written, and between them docs/install.md's
+# `install-recipe` (which must need nothing of the tests), as root in a fresh minimal Debian 12
+# root made with mmdebstrap, into which this commit is cloned. The demo must end in the exact
+# transcript, the tests must pass. /proc and /dev are mounted for the run and unmounted after
+# it, whatever happens.
+gate() {
+    local root=build/ci-bare/root work=build/ci-bare
+    # shellcheck disable=SC2064 # expanded now on purpose: the trap runs after the locals are gone
+    trap "root_unmount $root" EXIT
+    root_unmount "$root"
+    rm -rf "$work" && mkdir -p "$work/blocks"
+    doc_block README.md demo >"$work/blocks/demo.sh"
+    doc_block docs/install.md install-recipe >"$work/blocks/recipe.sh"
+    doc_block README.md tests >"$work/blocks/tests.sh"
+    mmdebstrap --variant=minbase --quiet bookworm "$root" \
+        "deb http://deb.debian.org/debian bookworm main"
+    git clone --quiet --no-local "$PWD" "$root/root/stack1"
+    git -C "$root/root/stack1" checkout --quiet "$(git rev-parse HEAD)"
+    cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    native_transcript >"$work/expected.txt"
+    local block start status
+    for block in demo recipe tests; do
+        start=$SECONDS status=0
+        cp "$work/blocks/$block.sh" "$root/root/block$block.sh"
+        echo "== block $block:"
+        cat "$work/blocks/$block.sh"
+        chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+            DEBIAN_FRONTEND=noninteractive /bin/sh -ec "cd /root/stack1 && . /root/block$block.sh" \
+            </dev/null >"$work/out$block.txt" 2>"$work/err$block.txt" || status=$?
+        if ((status != 0)); then
+            tail -n 30 "$work/out$block.txt" "$work/err$block.txt" >&2
+            echo "block $block failed in the bare root (status $status)" >&2
+            return 1
+        fi
+        echo "== block $block passed in $((SECONDS - start))s"
+    done
+    tail -n 14 "$work/outdemo.txt" >"$work/demo.txt"
+    same_bytes "the demo's transcript in the bare root" "$work/expected.txt" "$work/demo.txt"
+    [[ -x "$root/root/.local/bin/driver_stack1" ]]
+    grep -E '100% tests passed' "$work/outtests.txt"
+    root_unmount "$root"
+    trap - EXIT
+    rm -rf "$work"
+}
+
+# root_unmount ROOT: unmounts what the gate mounted in ROOT, submounts of /dev included.
+root_unmount() {
+    local mount
+    for mount in "$1/dev" "$1/proc"; do
+        if mountpoint -q "$mount"; then umount -l "$mount"; fi
+    done
+}

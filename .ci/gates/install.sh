@@ -1,0 +1,100 @@
+# about: installs, the CMake package and pkg-config: static, shared, LTO, absolute folders, no PIE
+# needs: cmake make g++ gcc clang binutils pkg-config man-db libgtest-dev libbenchmark-dev
+# needs: libboost-dev
+# tier: full
+# shellcheck shell=bash
+
+# Installs the release build to a scratch prefix and builds the example consumer against it with
+# gcc and clang, with and without LTO; then runs docs/install.md's recipe and the README's
+# pkg-config lines as written, with a home of their own, on a configuration that may not find
+# GoogleTest or Google Benchmark, whose components must add up to its plain install; then a
+# shared build, whose runtime and program components alone must give a program that starts;
+# then builds with absolute folders, with a relative include folder of its own, and with a
+# toolchain that does not build PIE. (A default build's CTest checks the one install that needs
+# no other configuration: labels install and consumer.)
+gate() {
+    local work=build/ci-install native compilers lto
+    cmake --preset release >/dev/null
+    cmake --build --preset release
+    rm -rf "$work" && mkdir -p "$work"
+    work=$(realpath "$work")
+    native="$work/native.txt"
+    build/release/src/driver_stack1 >"$native"
+
+    cmake --install build/release --prefix "$work/static" >/dev/null
+    "$work/static/bin/driver_stack1" >"$work/out.txt"
+    same_bytes "installed static driver_stack1" "$native" "$work/out.txt"
+    for compilers in "gcc g++" "clang clang++"; do
+        for lto in "" lto; do
+            # shellcheck disable=SC2086 # two words on purpose
+            examples/consumer/check.sh "$work/static" $compilers $lto
+        done
+    done
+
+    # The recipe as written (the bare gate runs it where nothing of the tests is installed).
+    mkdir -p "$work/home/app"
+    rm -rf build/install
+    HOME="$work/home" run_doc_block docs/install.md install-recipe
+    local plain="$work/home/.local"
+    "$plain/bin/driver_stack1" >"$work/out.txt"
+    same_bytes "driver_stack1 installed by the recipe" "$native" "$work/out.txt"
+    cmake -DBUILD=build/install -DPREFIX="$work/recipe" -P tests/install/components.cmake
+    MANPATH="$plain/share/man" man -w 3 stack_try_pop >/dev/null
+    cp examples/consumer/consumer.c "$work/home/app/app.c"
+    HOME="$work/home" run_doc_block README.md pkg-config "$work/home/app"
+    expect_output "c: 3 2 1" "$work/home/app/app"
+    examples/consumer/check.sh "$plain" gcc g++
+
+    cmake -S . -B "$work/build-shared" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+        -DSTACK1_BUILD_TESTS=OFF -DSTACK1_WERROR=ON >/dev/null
+    cmake --build "$work/build-shared" >/dev/null
+    cmake -DBUILD="$work/build-shared" -DPREFIX="$work/shared-parts" -P tests/install/components.cmake
+    for component in stack1_runtime stack1_program; do
+        cmake --install "$work/build-shared" --prefix "$work/runtime" --component "$component" \
+            >/dev/null
+    done
+    "$work/runtime/bin/driver_stack1" >"$work/out.txt"
+    same_bytes "driver_stack1 from the runtime and program components" "$native" "$work/out.txt"
+    cmake --install "$work/build-shared" --prefix "$work/shared" >/dev/null
+    "$work/shared/bin/driver_stack1" >"$work/out.txt"
+    same_bytes "installed shared driver_stack1" "$native" "$work/out.txt"
+    examples/consumer/check.sh "$work/shared" gcc g++ "" shared
+    examples/consumer/check.sh "$work/shared" clang clang++ lto shared
+
+    # Absolute folders, as some distributions pass them: stack1.pc and the program's run path
+    # must still lead to the installed files.
+    local abs="$work/absolute" multiarch runpath
+    multiarch=$(gcc -print-multiarch)
+    cmake -S . -B "$work/build-absolute" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+        -DSTACK1_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$abs" \
+        -DCMAKE_INSTALL_LIBDIR="$abs/lib/$multiarch" \
+        -DCMAKE_INSTALL_INCLUDEDIR="$abs/include/stack1" >/dev/null
+    cmake --build "$work/build-absolute" >/dev/null
+    cmake --install "$work/build-absolute" >/dev/null
+    runpath=$(readelf -d "$abs/bin/driver_stack1" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+    if [[ "$runpath" != "\$ORIGIN/../lib/$multiarch" ]]; then
+        echo "installed driver_stack1 has run path '$runpath'" >&2
+        return 1
+    fi
+    "$abs/bin/driver_stack1" >"$work/out.txt"
+    same_bytes "driver_stack1 installed with absolute folders" "$native" "$work/out.txt"
+    examples/consumer/check.sh "$abs" gcc g++
+
+    # A relative include folder of its own: stack1.pc and the package must point into it.
+    cmake -S . -B "$work/build-relative" -DCMAKE_BUILD_TYPE=Release -DSTACK1_BUILD_TESTS=OFF \
+        -DCMAKE_INSTALL_INCLUDEDIR=include/stack1 >/dev/null
+    cmake --build "$work/build-relative" >/dev/null
+    cmake --install "$work/build-relative" --prefix "$work/relative" >/dev/null
+    [[ -f "$work/relative/include/stack1/stack1.h" ]]
+    examples/consumer/check.sh "$work/relative" gcc g++
+
+    # Position-independent: the archive of a toolchain that does not build PIE links into a
+    # caller's shared library.
+    cmake -S . -B "$work/build-no-pie" -DCMAKE_BUILD_TYPE=Release -DSTACK1_BUILD_TESTS=OFF \
+        -DSTACK1_BUILD_PROGRAM=OFF -DCMAKE_CXX_FLAGS=-fno-pie -DCMAKE_EXE_LINKER_FLAGS=-no-pie \
+        >/dev/null
+    cmake --build "$work/build-no-pie" >/dev/null
+    gcc -fno-pie -c -fPIC -Isrc -o "$work/hidden_caller.o" tests/hidden_caller.c
+    gcc -shared -o "$work/libcaller.so" "$work/hidden_caller.o" "$work/build-no-pie/src/libstack1.a"
+    rm -rf "$work"
+}

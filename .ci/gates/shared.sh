@@ -1,0 +1,6 @@
+# about: the shared preset (clang, libstack1.so, valgrind): unit inline cxx program heap memcheck symbols abi
+# needs: cmake make g++ gcc clang libgtest-dev valgrind
+# tier: full
+# shellcheck shell=bash
+
+gate() { workflow shared; }

@@ -1,0 +1,32 @@
+# about: clang-tidy on every C++ source, each way the asan build compiles it; findings only
+# needs: git cmake make g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+# needs: libboost-dev clang-tidy
+# tier: quick
+# shellcheck shell=bash
+
+# A source that the build compiles several ways (a suite built twice, the library and its
+# copies) is checked once for each, and each of those runs side by side with the others,
+# largest source first, so that the run lasts about as long as its longest check. A source the
+# build does not compile (the consumer examples) is checked with the commands of its neighbours.
+# clang-tidy's "N warnings generated." counts of suppressed ones are noise, and are dropped.
+gate() {
+    local out=build/ci-tidy files split file runs
+    cmake --preset asan >/dev/null
+    # The one file built for Windows alone is checked by that build's warnings instead.
+    files=$(git ls-files '*.cpp' ':!tests/support_windows.cpp')
+    some "C++ sources" "$files"
+    rm -rf "$out"
+    split=$(cmake -DDATABASE=build/asan/compile_commands.json -DOUT="$out" \
+        -P .ci/split-compile-db.cmake)
+    runs=$(while read -r file; do
+        awk -v file="$PWD/$file" -v size="$(wc -c <"$file")" \
+            '$2 == file { print size, $0; found = 1 } END { if (!found) print size, "'"$out/1"'", file }' \
+            <<<"$split"
+    done <<<"$files" | sort -rn | cut -d' ' -f2-)
+    some "sources to check" "$runs"
+    echo "clang-tidy: $(wc -l <<<"$runs") runs over $(wc -l <<<"$files") sources"
+    # shellcheck disable=SC2016 # $0 and $1 belong to the inner shell
+    xargs -P "$CMAKE_BUILD_PARALLEL_LEVEL" -L 1 sh -c 'clang-tidy -p "$0" --quiet "$1"' \
+        <<<"$runs" 2>&1 | { grep -vE '^[0-9]+ warnings? generated\.$' || true; }
+    rm -rf "$out"
+}

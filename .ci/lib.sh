@@ -1,0 +1,90 @@
+# shellcheck shell=bash
+# Helpers that gates share. Gates run under `set -eEuo pipefail` with an ERR trap; call these
+# as plain commands, never as conditions, or errexit is off inside them.
+
+# some WHAT LIST: fails, naming WHAT, when the newline-separated LIST is empty.
+some() {
+    if [[ -z "${2//[[:space:]]/}" ]]; then
+        echo "no $1 found" >&2
+        return 1
+    fi
+}
+
+# same_bytes WHAT EXPECTED ACTUAL: compares two files and shows the difference when they differ.
+same_bytes() {
+    if ! cmp "$2" "$3"; then
+        echo "$1 differs from what was expected:" >&2
+        diff <(od -c "$2") <(od -c "$3") | head -n 20 >&2 || true
+        return 1
+    fi
+}
+
+# expect_output TEXT PROGRAM...: runs the program and compares its stdout, CR stripped, with TEXT.
+expect_output() {
+    local got
+    got=$("${@:2}" | tr -d '\r')
+    if [[ "$got" != "$1" ]]; then
+        echo "$* printed '$got'" >&2
+        return 1
+    fi
+    echo "$(basename "$2"): $got"
+}
+
+# native_transcript: prints the transcript of a native build of driver_stack1, without tests.
+native_transcript() {
+    cmake -S . -B build/ci-native -DSTACK1_BUILD_TESTS=OFF -DSTACK1_INSTALL=OFF >/dev/null
+    cmake --build build/ci-native --target driver_stack1 >/dev/null
+    build/ci-native/src/driver_stack1
+}
+
+# exits_three EMULATOR...: the emulator hands a program's exit status back unchanged, or the
+# emulated tests' statuses would mean nothing.
+exits_three() {
+    local status=0
+    "$@" || status=$?
+    if ((status != 3)); then
+        echo "a program that exits 3 gave $status through: $*" >&2
+        return 1
+    fi
+}
+
+# doc_block PAGE NAME: prints the code block marked `<!-- ci: NAME -->` in PAGE; fails if none.
+doc_block() {
+    local block
+    block=$(sh tests/docs/block.sh "$1" "$2")
+    some "block '$2' in $1" "$block"
+    echo "$block"
+}
+
+# run_doc_block PAGE NAME [DIR]: runs that block as a user pastes it, with sh -e, in DIR (the
+# tree's root by default). Its apt-get waits for a lock held by another as CI's own does.
+run_doc_block() {
+    local block apt_config
+    block=$(doc_block "$1" "$2")
+    apt_config=$(mktemp)
+    echo 'DPkg::Lock::Timeout "900";' >"$apt_config"
+    echo "== $1, block '$2':"
+    echo "$block"
+    (cd "${3:-.}" && APT_CONFIG="$apt_config" DEBIAN_FRONTEND=noninteractive sh -ec "$block")
+    rm -f "$apt_config"
+}
+
+# workflow PRESET: the preset's configure, build and test, from a fresh build tree.
+workflow() {
+    cmake --workflow --preset "$1" --fresh
+}
+
+# cross_linux ARCH ENDIANNESS: the whole suite of a clang cross build under qemu-user, then the
+# program run there by hand: it must be built for ARCH and write the native transcript exactly.
+cross_linux() {
+    local tree=build/linux-$1 work=build/ci-linux-$1
+    local qemu=("qemu-$1" -L "/usr/$1-linux-gnu")
+    workflow "linux-$1"
+    readelf -h "$tree/src/driver_stack1" | grep -q "2's complement, $2"
+    exits_three "${qemu[@]}" "$tree/tests/exit_three"
+    rm -rf "$work" && mkdir -p "$work"
+    native_transcript >"$work/expected.txt"
+    "${qemu[@]}" "$tree/src/driver_stack1" >"$work/out.txt" </dev/null
+    same_bytes "the transcript on $1" "$work/expected.txt" "$work/out.txt"
+    rm -rf "$work"
+}

@@ -1,0 +1,50 @@
+# Checks that the install components add up to the plain install (run with cmake -P): BUILD is
+# installed whole into PREFIX/plain and each component into a folder of its own, and the
+# components' files are exactly the plain install's, none installed twice.
+#   -DBUILD=<build tree> -DPREFIX=<scratch folder> [-DCONFIG=<configuration>]
+cmake_minimum_required(VERSION 3.25)
+
+set(config "")
+if(CONFIG)
+    set(config --config "${CONFIG}")
+endif()
+function(install_into folder)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${folder}" ${config}
+        ${ARGN} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+# files_in(VAR FOLDER): the files under FOLDER, relative to it, sorted.
+function(files_in var folder)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${folder}" "${folder}/*")
+    list(SORT files)
+    set(${var} "${files}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${PREFIX}")
+install_into("${PREFIX}/plain")
+files_in(plain "${PREFIX}/plain")
+if(plain STREQUAL "")
+    message(FATAL_ERROR "the plain install of ${BUILD} holds no file")
+endif()
+set(parts "")
+set(components "")
+foreach(component stack1_runtime stack1_program stack1_dev stack1_license)
+    install_into("${PREFIX}/${component}" --component ${component})
+    if(IS_DIRECTORY "${PREFIX}/${component}")
+        files_in(files "${PREFIX}/${component}")
+        list(APPEND parts ${files})
+        list(APPEND components ${component})
+    endif()
+endforeach()
+list(SORT parts)
+if(NOT parts STREQUAL plain)
+    set(twice "${parts}")
+    list(REMOVE_DUPLICATES twice)
+    set(missing "${plain}")
+    list(REMOVE_ITEM missing ${parts})
+    set(extra "${parts}")
+    list(REMOVE_ITEM extra ${plain})
+    message(FATAL_ERROR "the components (${components}) do not add up to the plain install:\n"
+        "  in no component: ${missing}\n  only in components: ${extra}")
+endif()
+list(LENGTH plain count)
+message(STATUS "components ${components}: ${count} files, as the plain install")
