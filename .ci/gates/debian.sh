@@ -1,0 +1,264 @@
+# about: the Debian source package, built in fresh Debian 12 roots (amd64, nocheck, i386): reproducible, lintian, autopkgtest, install tests
+# needs: git xz-utils mmdebstrap arch-test util-linux dpkg-dev lintian autopkgtest
+# needs: binutils gdb
+# tier: full
+# shellcheck shell=bash
+#
+# From this checkout (its uncommitted changes to tracked files included), debian/orig-tarball.sh
+# makes the upstream tarball, and then everything happens in roots made by mmdebstrap from
+# Debian's registry, each unpacked fresh from a tarball made once per run:
+#   - a build root (build-essential and nothing else) builds the source package, unpacks it
+#     elsewhere and builds it from there: the Build-Depends must be complete, and the test suite
+#     runs (its log is kept);
+#   - a second such root builds it in another folder with the nocheck profile, without the test
+#     libraries, and the binary packages must be the same bytes as the first build's;
+#   - an i386 build root builds the i386 packages, running the test suite there too;
+#   - lintian --pedantic --info on the .changes reports nothing;
+#   - autopkgtest runs debian/tests against the .changes in a fresh minimal root, none skipped;
+#   - an install root: libstack1-dev alone is refused until libstack1-1 is there; a consumer
+#     built against the packages gets libstack1-1 (>= 1.1.0) from dpkg-shlibdeps; purge leaves
+#     nothing behind; the amd64 and i386 libstack1-1 and libstack1-dev install side by side;
+#   - gdb finds the debug information of libstack1.so.1 in libstack1-1-dbgsym.
+
+debian_suite=bookworm
+debian_mirror="deb http://deb.debian.org/debian bookworm main"
+
+gate() {
+    local work=build/ci-debian tree version debian_version
+    rm -rf "$work" && mkdir -p "$work"/{src,apt/partial,out,nocheck,i386}
+    work=$(realpath "$work")
+
+    # The roots, made once per run and in parallel: a build root for each architecture, and a
+    # minimal one for the autopkgtests, which must name everything they need.
+    local pids=() pid
+    debian_root_tarball buildd amd64 "$work/buildd-amd64.tar" & pids+=($!)
+    debian_root_tarball buildd i386 "$work/buildd-i386.tar" & pids+=($!)
+    debian_root_tarball minbase amd64 "$work/minbase-amd64.tar" & pids+=($!)
+
+    tree=$(git stash create)
+    tree=${tree:-HEAD}
+    debian/orig-tarball.sh "$tree" "$work/src" >/dev/null
+    version=$(git show "$tree:debian/changelog" | dpkg-parsechangelog -l - -S Version)
+    debian_version=${version%-*}
+    tar -xf "$work/src/stack1_$debian_version.orig.tar.xz" -C "$work/src"
+    git archive "$tree" debian | tar -x -C "$work/src/stack1-$debian_version"
+    for pid in "${pids[@]}"; do wait "$pid"; done
+
+    local package="stack1_$version"
+    echo "== build in a fresh root, from the source package"
+    debian_in_root "$work/buildd-amd64.tar" build "$work/src" "$work/out" debian_build_script ""
+    grep -E '^[0-9]+% tests passed' "$work/out/build.log"
+    echo "== build again elsewhere with the nocheck profile"
+    debian_in_root "$work/buildd-amd64.tar" nocheck "$work/src" "$work/nocheck" \
+        debian_build_script nocheck
+    if grep -E 'libgtest|googletest' "$work/nocheck/nocheck.log"; then
+        echo "the nocheck build installed the test libraries" >&2
+        return 1
+    fi
+    local deb debs
+    debs=$(cd "$work/out" && ls ./*.deb)
+    some "binary packages" "$debs"
+    for deb in $debs; do
+        same_bytes "$deb of the nocheck build" "$work/out/$deb" "$work/nocheck/$deb"
+    done
+    echo "reproducible: $(echo "$debs" | wc -l) packages, the same bytes from two builds"
+    echo "== i386 build"
+    debian_in_root "$work/buildd-i386.tar" i386 "$work/src" "$work/i386" debian_build_script ""
+    grep -E '^[0-9]+% tests passed' "$work/i386/i386.log"
+
+    debian_fields "$work/out" "$version"
+    echo "== lintian"
+    debian_lintian "$work/out/${package}_amd64.changes" "$work/i386/${package}_i386.changes"
+    echo "== autopkgtest"
+    local status=0
+    debian_unpack "$work/minbase-amd64.tar" autopkgtest
+    debian_mounted "$work/roots/autopkgtest" autopkgtest --output-dir "$work/autopkgtest" \
+        "$work/out/${package}_amd64.changes" -- chroot "$work/roots/autopkgtest" \
+        >"$work/autopkgtest.log" 2>&1 || status=$?
+    # autopkgtest's status is 2 when a test was skipped, 8 when there was none.
+    if ((status != 0)); then
+        tail -n 40 "$work/autopkgtest.log" >&2
+        echo "autopkgtest failed (status $status); its log: $work/autopkgtest.log" >&2
+        return 1
+    fi
+    grep -E '^(consumers|program) +PASS$' "$work/autopkgtest/summary"
+    echo "== install tests"
+    cp "$work"/i386/*_i386.deb "$work/out/"
+    cp examples/consumer/consumer.c "$work/out/"
+    debian_in_root "$work/buildd-amd64.tar" install "$work/out" "$work/out" \
+        debian_install_script "$version"
+    grep -E '^ libstack1-dev:amd64 depends on|^dpkg-shlibdeps: shlibs|^purge:|:i386 .* installed$' \
+        "$work/out/install.log"
+    debian_debug_info "$work"
+    rm -rf "$work"
+}
+
+# debian_root_tarball VARIANT ARCH TARBALL: a Debian 12 root of mmdebstrap's VARIANT, with the
+# registry's package lists, as a tarball.
+debian_root_tarball() {
+    mmdebstrap --variant="$1" --architectures="$2" --quiet --skip=cleanup/apt/lists \
+        "$debian_suite" "$3" "$debian_mirror"
+}
+
+# debian_unpack TARBALL NAME: a fresh root from TARBALL at $work/roots/NAME, which can reach the
+# registry.
+debian_unpack() {
+    local root="$work/roots/$2"
+    rm -rf "$root" && mkdir -p "$root"
+    tar -xf "$1" -C "$root"
+    cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+}
+
+# debian_mounted ROOT COMMAND...: runs COMMAND on this host in a mount namespace of its own, in
+# which ROOT has /proc, /dev and the run's package cache mounted; the mounts go with it.
+debian_mounted() {
+    # shellcheck disable=SC2016 # expanded by the shell in the namespace
+    unshare --mount --propagation private -- /bin/sh -ec '
+        root=$1 cache=$2
+        shift 2
+        mount -t proc proc "$root/proc"
+        mount --rbind /dev "$root/dev"
+        mount --bind "$cache" "$root/var/cache/apt/archives"
+        exec "$@"' sh "$1" "$work/apt" "${@:2}"
+}
+
+# debian_in_root TARBALL NAME IN OUT SCRIPT ARG: in a fresh root from TARBALL, with the folder IN
+# copied to /in, runs the shell function SCRIPT as root with ARG, then copies /out to the folder
+# OUT and the output to OUT/NAME.log.
+debian_in_root() {
+    local root="$work/roots/$2" status=0
+    debian_unpack "$1" "$2"
+    cp -a "$3" "$root/in"
+    mkdir -p "$root/out"
+    echo 'set -euo pipefail' >"$root/script.sh"
+    declare -f "$5" >>"$root/script.sh"
+    echo "$5 \"\$@\"" >>"$root/script.sh"
+    debian_mounted "$root" chroot "$root" /usr/bin/env -i HOME=/root \
+        PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
+        /bin/bash /script.sh "$6" </dev/null >"$root/log.txt" 2>&1 || status=$?
+    cp -a "$root/out/." "$4/"
+    cp "$root/log.txt" "$4/$2.log"
+    if ((status != 0)); then
+        tail -n 40 "$root/log.txt" >&2
+        echo "the $2 root failed (status $status); its log: $4/$2.log" >&2
+        return 1
+    fi
+    rm -rf "$root"
+}
+
+# Run in a build root, with the build profile given (or none): builds the source package from
+# /in, unpacks it into a folder of another name and builds the source and binary packages there
+# as a user who is not root, after installing the Build-Depends that the profile asks for.
+debian_build_script() {
+    local profile=() options="parallel=6"
+    if [ -n "$1" ]; then
+        profile=(--build-profiles="$1") options="$1 $options"
+    fi
+    cd /in || return
+    dpkg-source --build stack1-*/
+    useradd --create-home builder
+    mkdir /build && cd /build || return
+    cp /in/*.orig.tar.* /in/*.dsc /in/*.debian.tar.* .
+    dpkg-source --extract ./*.dsc "package-${1:-check}"
+    chown -R builder: /build
+    apt-get build-dep --yes --quiet --no-install-recommends "${profile[@]}" \
+        "./package-${1:-check}"
+    cd "package-${1:-check}" || return
+    runuser -u builder -- env HOME=/home/builder DEB_BUILD_OPTIONS="$options" dpkg-buildpackage --no-sign "${profile[@]}"
+    cp /build/*.changes /build/*.buildinfo /build/*.deb /build/*.dsc /build/*.tar.* /out/
+}
+
+# Run in a build root with the packages in /in: the install tests of the amd64 packages, then
+# the amd64 and i386 libraries and -dev packages side by side.
+debian_install_script() {
+    local version=$1 out
+    cd /in || return
+    list_files() {
+        find / -xdev \( -path /proc -o -path /in -o -path /out -o -path /tmp -o -path /var/log \
+            -o -path /var/cache -o -path /var/lib/dpkg -o -path /var/lib/apt \) -prune -o -print |
+            sort
+    }
+    list_files >/out/before.txt
+    if dpkg --install libstack1-dev_"$version"_amd64.deb >/out/dev-alone.txt 2>&1; then
+        echo "dpkg installed libstack1-dev without libstack1-1" >&2
+        return 1
+    fi
+    cat /out/dev-alone.txt
+    grep -q "depends on libstack1-1 (= $version)" /out/dev-alone.txt
+    dpkg --install libstack1-1_"$version"_amd64.deb
+    dpkg --configure libstack1-dev
+    dpkg --install stack1_"$version"_amd64.deb libstack1-1-dbgsym_"$version"_amd64.deb
+    [ "$(driver_stack1 | wc -l)" = 14 ]
+
+    # A package of someone else's that links -lstack1.
+    mkdir -p /tmp/consumer/debian
+    printf 'Source: consumer\n\nPackage: consumer\nArchitecture: any\n' \
+        >/tmp/consumer/debian/control
+    gcc -O2 -o /tmp/consumer/consumer consumer.c -lstack1
+    out=$(cd /tmp/consumer && dpkg-shlibdeps -O consumer)
+    echo "dpkg-shlibdeps: $out"
+    case "$out" in *"libstack1-1 (>= 1.1.0)"*) ;; *) return 1 ;; esac
+
+    dpkg --purge stack1 libstack1-1-dbgsym libstack1-dev libstack1-1
+    list_files >/out/after.txt
+    if ! cmp -s /out/before.txt /out/after.txt; then
+        echo "purge left behind or removed:" >&2
+        diff /out/before.txt /out/after.txt >&2 || true
+        return 1
+    fi
+    echo "purge: nothing left behind"
+
+    dpkg --add-architecture i386
+    apt-get update --quiet
+    apt-get install --yes --quiet --no-install-recommends ./libstack1-1_"$version"_amd64.deb \
+        ./libstack1-1_"$version"_i386.deb ./libstack1-dev_"$version"_amd64.deb \
+        ./libstack1-dev_"$version"_i386.deb
+    dpkg-query -W -f '${Package}:${Architecture} ${Version} ${db:Status-Status}\n' \
+        'libstack1-1:*' 'libstack1-dev:*' | tee /out/coinstalled.txt
+    [ "$(grep -c " $version installed$" /out/coinstalled.txt)" = 4 ]
+    ls /usr/lib/x86_64-linux-gnu/libstack1.so.1 /usr/lib/i386-linux-gnu/libstack1.so.1
+}
+
+# debian_fields FOLDER VERSION: Multi-Arch and the library package's dependency, as the packages
+# say, and the -dbgsym packages.
+debian_fields() {
+    local field
+    [[ "$(dpkg-deb -f "$1"/libstack1-1_*.deb Multi-Arch)" == same ]]
+    [[ "$(dpkg-deb -f "$1"/libstack1-dev_*.deb Multi-Arch)" == same ]]
+    [[ "$(dpkg-deb -f "$1"/stack1_*_amd64.deb Multi-Arch)" == foreign ]]
+    field=$(dpkg-deb -f "$1"/libstack1-dev_*.deb Depends)
+    echo "libstack1-dev Depends: $field"
+    [[ "$field" == *"libstack1-1 (= $2)"* ]]
+    ls "$1"/libstack1-1-dbgsym_*.deb "$1"/stack1-dbgsym_*.deb
+}
+
+# debian_lintian CHANGES...: lintian, every level, reports nothing that is not overridden.
+debian_lintian() {
+    local report status=0
+    report=$(lintian --pedantic --info --fail-on error,warning,info,pedantic "$@") || status=$?
+    if ((status != 0)) || [[ -n "$report" ]]; then
+        echo "$report" >&2
+        echo "lintian reported the above (status $status)" >&2
+        return 1
+    fi
+    echo "lintian --pedantic --info: nothing to report on ${*##*/}"
+}
+
+# debian_debug_info WORK: gdb, reading libstack1.so.1 as libstack1-1 installs it, finds its line
+# table through the build ID in libstack1-1-dbgsym.
+debian_debug_info() {
+    local dir="$1/dbg" lib found
+    mkdir -p "$dir"
+    dpkg-deb -x "$1"/out/libstack1-1_*_amd64.deb "$dir"
+    dpkg-deb -x "$1"/out/libstack1-1-dbgsym_*_amd64.deb "$dir"
+    lib=$(find "$dir/usr/lib" -name 'libstack1.so.1.*' -type f)
+    some "libstack1.so.1 in libstack1-1" "$lib"
+    if readelf -S "$lib" | grep -q '\.debug_info'; then
+        echo "libstack1-1 ships its debug information" >&2
+        return 1
+    fi
+    found=$(gdb -nx -batch -ex "set debug-file-directory $dir/usr/lib/debug" -ex "file $lib" \
+        -ex 'info line stack_create' 2>&1)
+    echo "gdb: $found"
+    [[ "$found" == *'Line '*' of "./src/stack1.cpp" starts at address'* ]]
+}
