@@ -1,4 +1,4 @@
-# about: the Debian source package, built in fresh Debian 12 roots (amd64, nocheck, i386): reproducible, lintian, autopkgtest, install tests
+# about: the Debian source package in fresh Debian 12 roots: builds, lintian, autopkgtest, installs
 # needs: git xz-utils mmdebstrap arch-test util-linux dpkg-dev lintian autopkgtest
 # needs: binutils gdb
 # tier: full
@@ -7,12 +7,15 @@
 # From this checkout (its uncommitted changes to tracked files included), debian/orig-tarball.sh
 # makes the upstream tarball, and then everything happens in roots made by mmdebstrap from
 # Debian's registry, each unpacked fresh from a tarball made once per run:
+#   - first, every symbol in debian/libstack1-1.symbols is at a version from 1.1.0 on;
 #   - a build root (build-essential and nothing else) builds the source package, unpacks it
 #     elsewhere and builds it from there: the Build-Depends must be complete, and the test suite
 #     runs (its log is kept);
 #   - a second such root builds it in another folder with the nocheck profile, without the test
 #     libraries, and the binary packages must be the same bytes as the first build's;
 #   - an i386 build root builds the i386 packages, running the test suite there too;
+#   - libstack1-1 and libstack1-dev are Multi-Arch: same, stack1 foreign; -dbgsym packages exist;
+#     stack1.pc names /usr as it is;
 #   - lintian --pedantic --info on the .changes reports nothing;
 #   - autopkgtest runs debian/tests against the .changes in a fresh minimal root, none skipped;
 #   - an install root: libstack1-dev alone is refused until libstack1-1 is there; a consumer
@@ -24,9 +27,15 @@ debian_suite=bookworm
 debian_mirror="deb http://deb.debian.org/debian bookworm main"
 
 gate() {
-    local work=build/ci-debian tree version debian_version
+    local work=build/ci-debian tree version upstream jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
     rm -rf "$work" && mkdir -p "$work"/{src,apt/partial,out,nocheck,i386}
     work=$(realpath "$work")
+    tree=$(git stash create)
+    tree=${tree:-HEAD}
+    version=$(git show "$tree:debian/changelog" | dpkg-parsechangelog -l - -S Version)
+    upstream=${version%-*}
+    git show "$tree:debian/libstack1-1.symbols" >"$work/symbols"
+    debian_symbol_versions "$work/symbols" "$upstream"
 
     # The roots, made once per run and in parallel: a build root for each architecture, and a
     # minimal one for the autopkgtests, which must name everything they need.
@@ -34,23 +43,18 @@ gate() {
     debian_root_tarball buildd amd64 "$work/buildd-amd64.tar" & pids+=($!)
     debian_root_tarball buildd i386 "$work/buildd-i386.tar" & pids+=($!)
     debian_root_tarball minbase amd64 "$work/minbase-amd64.tar" & pids+=($!)
-
-    tree=$(git stash create)
-    tree=${tree:-HEAD}
     debian/orig-tarball.sh "$tree" "$work/src" >/dev/null
-    version=$(git show "$tree:debian/changelog" | dpkg-parsechangelog -l - -S Version)
-    debian_version=${version%-*}
-    tar -xf "$work/src/stack1_$debian_version.orig.tar.xz" -C "$work/src"
-    git archive "$tree" debian | tar -x -C "$work/src/stack1-$debian_version"
+    tar -xf "$work/src/stack1_$upstream.orig.tar.xz" -C "$work/src"
+    git archive "$tree" debian | tar -x -C "$work/src/stack1-$upstream"
     for pid in "${pids[@]}"; do wait "$pid"; done
 
-    local package="stack1_$version"
     echo "== build in a fresh root, from the source package"
-    debian_in_root "$work/buildd-amd64.tar" build "$work/src" "$work/out" debian_build_script ""
+    debian_in_root "$work/buildd-amd64.tar" build "$work/src" "$work/out" \
+        debian_build_script "" "$jobs"
     grep -E '^[0-9]+% tests passed' "$work/out/build.log"
     echo "== build again elsewhere with the nocheck profile"
     debian_in_root "$work/buildd-amd64.tar" nocheck "$work/src" "$work/nocheck" \
-        debian_build_script nocheck
+        debian_build_script nocheck "$jobs"
     if grep -E 'libgtest|googletest' "$work/nocheck/nocheck.log"; then
         echo "the nocheck build installed the test libraries" >&2
         return 1
@@ -63,28 +67,18 @@ gate() {
     done
     echo "reproducible: $(echo "$debs" | wc -l) packages, the same bytes from two builds"
     echo "== i386 build"
-    debian_in_root "$work/buildd-i386.tar" i386 "$work/src" "$work/i386" debian_build_script ""
+    debian_in_root "$work/buildd-i386.tar" i386 "$work/src" "$work/i386" \
+        debian_build_script "" "$jobs"
     grep -E '^[0-9]+% tests passed' "$work/i386/i386.log"
 
     debian_fields "$work/out" "$version"
     echo "== lintian"
-    debian_lintian "$work/out/${package}_amd64.changes" "$work/i386/${package}_i386.changes"
+    debian_lintian "$work/out/stack1_${version}_amd64.changes" \
+        "$work/i386/stack1_${version}_i386.changes"
     echo "== autopkgtest"
-    local status=0
-    debian_unpack "$work/minbase-amd64.tar" autopkgtest
-    debian_mounted "$work/roots/autopkgtest" autopkgtest --output-dir "$work/autopkgtest" \
-        "$work/out/${package}_amd64.changes" -- chroot "$work/roots/autopkgtest" \
-        >"$work/autopkgtest.log" 2>&1 || status=$?
-    # autopkgtest's status is 2 when a test was skipped, 8 when there was none.
-    if ((status != 0)); then
-        tail -n 40 "$work/autopkgtest.log" >&2
-        echo "autopkgtest failed (status $status); its log: $work/autopkgtest.log" >&2
-        return 1
-    fi
-    grep -E '^(consumers|program) +PASS$' "$work/autopkgtest/summary"
+    debian_autopkgtest "$work/out/stack1_${version}_amd64.changes"
     echo "== install tests"
-    cp "$work"/i386/*_i386.deb "$work/out/"
-    cp examples/consumer/consumer.c "$work/out/"
+    cp "$work"/i386/*_i386.deb examples/consumer/consumer.c "$work/out/"
     debian_in_root "$work/buildd-amd64.tar" install "$work/out" "$work/out" \
         debian_install_script "$version"
     grep -E '^ libstack1-dev:amd64 depends on|^dpkg-shlibdeps: shlibs|^purge:|:i386 .* installed$' \
@@ -122,9 +116,9 @@ debian_mounted() {
         exec "$@"' sh "$1" "$work/apt" "${@:2}"
 }
 
-# debian_in_root TARBALL NAME IN OUT SCRIPT ARG: in a fresh root from TARBALL, with the folder IN
-# copied to /in, runs the shell function SCRIPT as root with ARG, then copies /out to the folder
-# OUT and the output to OUT/NAME.log.
+# debian_in_root TARBALL NAME IN OUT SCRIPT ARG...: in a fresh root from TARBALL, with the folder
+# IN copied to /in, runs the shell function SCRIPT as root with the ARGs, then copies /out to the
+# folder OUT and the output to OUT/NAME.log.
 debian_in_root() {
     local root="$work/roots/$2" status=0
     debian_unpack "$1" "$2"
@@ -135,7 +129,7 @@ debian_in_root() {
     echo "$5 \"\$@\"" >>"$root/script.sh"
     debian_mounted "$root" chroot "$root" /usr/bin/env -i HOME=/root \
         PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
-        /bin/bash /script.sh "$6" </dev/null >"$root/log.txt" 2>&1 || status=$?
+        /bin/bash /script.sh "${@:6}" </dev/null >"$root/log.txt" 2>&1 || status=$?
     cp -a "$root/out/." "$4/"
     cp "$root/log.txt" "$4/$2.log"
     if ((status != 0)); then
@@ -146,11 +140,12 @@ debian_in_root() {
     rm -rf "$root"
 }
 
-# Run in a build root, with the build profile given (or none): builds the source package from
-# /in, unpacks it into a folder of another name and builds the source and binary packages there
-# as a user who is not root, after installing the Build-Depends that the profile asks for.
+# debian_build_script PROFILE JOBS, run in a build root with the build profile given (or none)
+# and as many parallel jobs: builds the source package from /in, unpacks it into a folder of
+# another name and builds the source and binary packages there as a user who is not root, after
+# installing the Build-Depends that the profile asks for.
 debian_build_script() {
-    local profile=() options="parallel=6"
+    local profile=() options="parallel=$2"
     if [ -n "$1" ]; then
         profile=(--build-profiles="$1") options="$1 $options"
     fi
@@ -164,12 +159,13 @@ debian_build_script() {
     apt-get build-dep --yes --quiet --no-install-recommends "${profile[@]}" \
         "./package-${1:-check}"
     cd "package-${1:-check}" || return
-    runuser -u builder -- env HOME=/home/builder DEB_BUILD_OPTIONS="$options" dpkg-buildpackage --no-sign "${profile[@]}"
+    runuser -u builder -- env HOME=/home/builder DEB_BUILD_OPTIONS="$options" \
+        dpkg-buildpackage --no-sign "${profile[@]}"
     cp /build/*.changes /build/*.buildinfo /build/*.deb /build/*.dsc /build/*.tar.* /out/
 }
 
-# Run in a build root with the packages in /in: the install tests of the amd64 packages, then
-# the amd64 and i386 libraries and -dev packages side by side.
+# debian_install_script VERSION, run in a build root with the packages in /in: the install tests
+# of the amd64 packages, then the amd64 and i386 libraries and -dev packages side by side.
 debian_install_script() {
     local version=$1 out
     cd /in || return
@@ -219,17 +215,58 @@ debian_install_script() {
     ls /usr/lib/x86_64-linux-gnu/libstack1.so.1 /usr/lib/i386-linux-gnu/libstack1.so.1
 }
 
-# debian_fields FOLDER VERSION: Multi-Arch and the library package's dependency, as the packages
-# say, and the -dbgsym packages.
+# debian_fields FOLDER VERSION: Multi-Arch as each package says, the -dbgsym packages, and a
+# stack1.pc that names /usr as it is.
 debian_fields() {
-    local field
-    [[ "$(dpkg-deb -f "$1"/libstack1-1_*.deb Multi-Arch)" == same ]]
-    [[ "$(dpkg-deb -f "$1"/libstack1-dev_*.deb Multi-Arch)" == same ]]
-    [[ "$(dpkg-deb -f "$1"/stack1_*_amd64.deb Multi-Arch)" == foreign ]]
-    field=$(dpkg-deb -f "$1"/libstack1-dev_*.deb Depends)
-    echo "libstack1-dev Depends: $field"
-    [[ "$field" == *"libstack1-1 (= $2)"* ]]
-    ls "$1"/libstack1-1-dbgsym_*.deb "$1"/stack1-dbgsym_*.deb
+    local package want got
+    for package in libstack1-1:same libstack1-dev:same stack1:foreign; do
+        want=${package#*:} package=${package%:*}
+        got=$(dpkg-deb -f "$1/${package}_$2_amd64.deb" Multi-Arch)
+        if [[ "$got" != "$want" ]]; then
+            echo "$package is Multi-Arch: '$got', not $want" >&2
+            return 1
+        fi
+    done
+    ls "$1"/libstack1-1-dbgsym_*_amd64.deb "$1"/stack1-dbgsym_*_amd64.deb
+    dpkg-deb --fsys-tarfile "$1/libstack1-dev_$2_amd64.deb" |
+        tar -xO --wildcards './usr/lib/*/pkgconfig/stack1.pc' >"$1/stack1.pc"
+    grep -qx 'prefix=/usr' "$1/stack1.pc"
+    grep -qxF "includedir=\${prefix}/include" "$1/stack1.pc"
+    echo "Multi-Arch: libstack1-1 same, libstack1-dev same, stack1 foreign; stack1.pc: prefix=/usr"
+}
+
+# debian_symbol_versions SYMBOLS UPSTREAM: each symbol in the symbols file SYMBOLS is at a version
+# from 1.1.0, the first release with libstack1.so.1, to UPSTREAM, the version being packaged.
+# dpkg-gensymbols checks the names only, and a version too low gives callers' packages a
+# dependency that an older package cannot meet.
+debian_symbol_versions() {
+    local symbol at wrong=""
+    while read -r symbol at; do
+        if dpkg --compare-versions "$at" lt 1.1.0 || dpkg --compare-versions "$at" gt "$2"; then
+            wrong+="$symbol $at"$'\n'
+        fi
+    done < <(awk '/^ [^ ]+@Base / { print $1, $2 }' "$1")
+    if [[ -n "$wrong" ]]; then
+        echo "symbols at versions outside 1.1.0 to $2 in $1:" >&2
+        echo -n "$wrong" >&2
+        return 1
+    fi
+}
+
+# debian_autopkgtest CHANGES: debian/tests against the packages of CHANGES, in a fresh minimal
+# root; its status is 2 when a test was skipped and 8 when there was none.
+debian_autopkgtest() {
+    local status=0 root="$work/roots/autopkgtest"
+    debian_unpack "$work/minbase-amd64.tar" autopkgtest
+    debian_mounted "$root" autopkgtest --output-dir "$work/autopkgtest" "$1" -- chroot "$root" \
+        >"$work/autopkgtest.log" 2>&1 || status=$?
+    if ((status != 0)); then
+        tail -n 40 "$work/autopkgtest.log" >&2
+        echo "autopkgtest failed (status $status); its log: $work/autopkgtest.log" >&2
+        return 1
+    fi
+    grep -E '^(consumers|program) +PASS$' "$work/autopkgtest/summary"
+    rm -rf "$root"
 }
 
 # debian_lintian CHANGES...: lintian, every level, reports nothing that is not overridden.
