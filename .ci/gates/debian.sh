@@ -16,11 +16,11 @@
 #   - an i386 build root builds the i386 packages, running the test suite there too;
 #   - libstack1-1 and libstack1-dev are Multi-Arch: same, stack1 foreign; -dbgsym packages exist;
 #     stack1.pc names /usr as it is;
-#   - lintian --pedantic --info on the .changes reports nothing;
-#   - autopkgtest runs debian/tests against the .changes in a fresh minimal root, none skipped;
+#   - lintian --pedantic --info --display-info on the .changes reports nothing;
 #   - an install root: libstack1-dev alone is refused until libstack1-1 is there; a consumer
 #     built against the packages gets libstack1-1 (>= 1.1.0) from dpkg-shlibdeps; purge leaves
 #     nothing behind; the amd64 and i386 libstack1-1 and libstack1-dev install side by side;
+#   - autopkgtest runs debian/tests against the .changes in a fresh minimal root, none skipped;
 #   - gdb finds the debug information of libstack1.so.1 in libstack1-1-dbgsym.
 
 debian_suite=bookworm
@@ -75,14 +75,15 @@ gate() {
     echo "== lintian"
     debian_lintian "$work/out/stack1_${version}_amd64.changes" \
         "$work/i386/stack1_${version}_i386.changes"
-    echo "== autopkgtest"
-    debian_autopkgtest "$work/out/stack1_${version}_amd64.changes"
     echo "== install tests"
-    cp "$work"/i386/*_i386.deb examples/consumer/consumer.c "$work/out/"
-    debian_in_root "$work/buildd-amd64.tar" install "$work/out" "$work/out" \
+    mkdir "$work/install"
+    cp "$work"/out/*.deb "$work"/i386/*_i386.deb examples/consumer/consumer.c "$work/install/"
+    debian_in_root "$work/buildd-amd64.tar" install "$work/install" "$work/install" \
         debian_install_script "$version"
     grep -E '^ libstack1-dev:amd64 depends on|^dpkg-shlibdeps: shlibs|^purge:|:i386 .* installed$' \
-        "$work/out/install.log"
+        "$work/install/install.log"
+    echo "== autopkgtest"
+    debian_autopkgtest "$work/out/stack1_${version}_amd64.changes"
     debian_debug_info "$work"
     rm -rf "$work"
 }
@@ -269,16 +270,18 @@ debian_autopkgtest() {
     rm -rf "$root"
 }
 
-# debian_lintian CHANGES...: lintian, every level, reports nothing that is not overridden.
+# debian_lintian CHANGES...: lintian reports nothing that is not overridden, at every level but
+# the experimental one (--info explains the tags; --display-info shows the I: ones).
 debian_lintian() {
     local report status=0
-    report=$(lintian --pedantic --info --fail-on error,warning,info,pedantic "$@") || status=$?
+    report=$(lintian --pedantic --info --display-info --fail-on error,warning,info,pedantic "$@") ||
+        status=$?
     if ((status != 0)) || [[ -n "$report" ]]; then
         echo "$report" >&2
         echo "lintian reported the above (status $status)" >&2
         return 1
     fi
-    echo "lintian --pedantic --info: nothing to report on ${*##*/}"
+    echo "lintian --pedantic --info --display-info: nothing to report on ${*##*/}"
 }
 
 # debian_debug_info WORK: gdb, reading libstack1.so.1 as libstack1-1 installs it, finds its line
