@@ -20,7 +20,8 @@
 #   - an install root: libstack1-dev alone is refused until libstack1-1 is there; a consumer
 #     built against the packages gets libstack1-1 (>= 1.1.0) from dpkg-shlibdeps; purge leaves
 #     nothing behind; the amd64 and i386 libstack1-1 and libstack1-dev install side by side;
-#   - autopkgtest runs debian/tests against the .changes in a fresh minimal root, none skipped;
+#   - autopkgtest runs debian/tests (the consumers, the program, the manual pages) against the
+#     .changes in a fresh minimal root, none skipped;
 #   - gdb finds the debug information of libstack1.so.1 in libstack1-1-dbgsym.
 
 debian_suite=bookworm
@@ -30,7 +31,9 @@ gate() {
     local work=build/ci-debian tree version upstream jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
     rm -rf "$work" && mkdir -p "$work"/{src,apt/partial,out,nocheck,i386}
     work=$(realpath "$work")
-    tree=$(git stash create)
+    # A commit of the checkout as it stands (none when it is clean), under a name of its own
+    # where git has none.
+    tree=$(git -c user.name=ci -c user.email=ci@localhost stash create)
     tree=${tree:-HEAD}
     version=$(git show "$tree:debian/changelog" | dpkg-parsechangelog -l - -S Version)
     upstream=${version%-*}
@@ -266,7 +269,7 @@ debian_autopkgtest() {
         echo "autopkgtest failed (status $status); its log: $work/autopkgtest.log" >&2
         return 1
     fi
-    grep -E '^(consumers|program) +PASS$' "$work/autopkgtest/summary"
+    cat "$work/autopkgtest/summary"
     rm -rf "$root"
 }
 
