@@ -54,7 +54,7 @@ gate() {
     echo "== build in a fresh root, from the source package"
     debian_in_root "$work/buildd-amd64.tar" build "$work/src" "$work/out" \
         debian_build_script "" "$jobs"
-    grep -E '^[0-9]+% tests passed' "$work/out/build.log"
+    grep -E '^100% tests passed' "$work/out/build.log"
     echo "== build again elsewhere with the nocheck profile"
     debian_in_root "$work/buildd-amd64.tar" nocheck "$work/src" "$work/nocheck" \
         debian_build_script nocheck "$jobs"
@@ -72,7 +72,7 @@ gate() {
     echo "== i386 build"
     debian_in_root "$work/buildd-i386.tar" i386 "$work/src" "$work/i386" \
         debian_build_script "" "$jobs"
-    grep -E '^[0-9]+% tests passed' "$work/i386/i386.log"
+    grep -E '^100% tests passed' "$work/i386/i386.log"
 
     debian_fields "$work/out" "$version"
     echo "== lintian"
