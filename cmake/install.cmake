@@ -80,18 +80,28 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/stack1Config.cmake ${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
     DESTINATION ${STACK1_CMAKE_DIR} COMPONENT stack1_dev)
 
-# The .pc file finds the prefix from its own place, so it stays right after --prefix. A folder
-# given as an absolute path is written as it stands, and then the prefix is the configured one.
-# With both libraries installed, the linker takes libstack1.so, and the archive for a static
-# link (pkg-config --static, cc -static).
+# The .pc file finds the prefix from its own place, so it stays right after --prefix. An install
+# for /usr, which is reached through DESTDIR and never moved, names the prefix as it is instead,
+# so that pkg-config recognises the system folders and leaves them out. A folder given as an
+# absolute path is written as it stands, and then the prefix is the configured one. With both
+# libraries installed, the linker takes libstack1.so, and the archive for a static link
+# (pkg-config --static, cc -static).
+set(pc_relocatable ON)
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(pc_relocatable OFF)
+endif()
+option(STACK1_PC_RELOCATABLE "stack1.pc finds the prefix from its own folder (default: off for /usr)"
+    ${pc_relocatable})
+set(STACK1_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
-    set(STACK1_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
     set(STACK1_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
 else()
-    file(RELATIVE_PATH pc_to_prefix /${STACK1_PC_DIR} /)
-    string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
-    set(STACK1_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
     set(STACK1_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+    if(STACK1_PC_RELOCATABLE)
+        file(RELATIVE_PATH pc_to_prefix /${STACK1_PC_DIR} /)
+        string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
+        set(STACK1_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
+    endif()
 endif()
 if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
     set(STACK1_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")

@@ -1,6 +1,6 @@
 # Checks the Debian symbols file against a shared library (run with cmake -P): its first line
 # names the library's SONAME, and it lists exactly the library's exports.
-#   -DLIBRARY=libstack1.so.N -DNM=nm -DOBJDUMP=objdump -DSYMBOLS=cmake/debian/symbols
+#   -DLIBRARY=libstack1.so.N -DNM=nm -DOBJDUMP=objdump -DSYMBOLS=debian/libstack1-1.symbols
 cmake_minimum_required(VERSION 3.25)
 
 function(run output)

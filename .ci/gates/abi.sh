@@ -1,4 +1,4 @@
-# about: the shared library's ABI against abi/libstack1.so.1.abi, and cmake/debian/symbols
+# about: the shared library's ABI against abi/libstack1.so.1.abi, and debian/libstack1-1.symbols
 # needs: cmake make g++ gcc abigail-tools binutils
 # tier: full
 # shellcheck shell=bash
@@ -26,12 +26,12 @@ gate() {
         elif ((status & 4)); then
             echo "libstack1.so.1 changes the ABI compatibly: describe it anew with" >&2
             echo "  $(abi_describe_command "$work")" >&2
-            echo "and list its new symbols in cmake/debian/symbols" >&2
+            echo "and list its new symbols in debian/libstack1-1.symbols" >&2
         fi
         return 1
     fi
     cmake -DLIBRARY="$work/src/libstack1.so.1" -DNM=nm -DOBJDUMP=objdump \
-        -DSYMBOLS=cmake/debian/symbols -P tests/symbols_file.cmake
+        -DSYMBOLS=debian/libstack1-1.symbols -P tests/symbols_file.cmake
     echo "ABI unchanged"
     rm -rf "$work"
 }

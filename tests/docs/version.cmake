@@ -43,9 +43,8 @@ expect("${BINARY_DIR}/stack1ConfigVersion.cmake" "set\\(PACKAGE_VERSION \"@V@\"\
 expect("${BINARY_DIR}/stack1.pc" "\nVersion: @V@\n" "Version")
 # The newest release comes first in NEWS.md, under a heading "## x.y.z (date)".
 expect("${SOURCE_DIR}/NEWS.md" "^# [^\n]*\n+## @V@ " "the newest entry")
-if(EXISTS "${SOURCE_DIR}/cmake/debian/changelog.in")
-    expect("${SOURCE_DIR}/cmake/debian/changelog.in" "^stack1 \\(@V@\\) " "the newest entry")
-endif()
+# The Debian changelog's newest entry packages this version, at some Debian revision.
+expect("${SOURCE_DIR}/debian/changelog" "^stack1 \\(@V@-[0-9][^)]*\\) " "the newest entry")
 
 file(READ "${SOURCE_DIR}/NEWS.md" news)
 string(REGEX MATCHALL "\n## [0-9]+\\.[0-9]+\\.[0-9]+ " releases "${news}")
