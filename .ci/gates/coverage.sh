@@ -28,8 +28,8 @@ coverage_report() {
 gate() {
     rm -rf build/coverage
     cmake --workflow --preset coverage --fresh
-    echo "== excluded from the branch figures (gcovr.cfg says why):"
-    grep -E '^exclude-(throw-branches|branches-by-pattern|unreachable-branches)' gcovr.cfg
+    echo "== left out of the branch figures, from gcovr.cfg:"
+    sed -n '/^# Branches the compiler adds/,$p' gcovr.cfg
     coverage_report lines
     coverage_report branches --branches
 }
