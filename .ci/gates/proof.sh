@@ -54,8 +54,8 @@ proof_run() {
     seconds=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')
     goals=$(grep -cE '^\[wp\] \[[^]]*\] Goal ' "$log" || true)
     proved=$(grep -cE '^\[wp\] \[[^]]*\] Goal .* : Valid' "$log" || true)
-    smoke=$(grep -E '^\[wp\] \[[^]]*\] Smoke-test ' "$log" | sort -u | wc -l)
-    passed=$(grep -E '^\[wp\] \[Passed\] Smoke-test ' "$log" | sort -u | wc -l)
+    smoke=$({ grep -E '^\[wp\] \[[^]]*\] Smoke-test ' "$log" || true; } | sort -u | wc -l)
+    passed=$({ grep -E '^\[wp\] \[Passed\] Smoke-test ' "$log" || true; } | sort -u | wc -l)
     expected=$(awk -v f="$form" -v n="$function" '$1 == f && $2 == n { print $3 }' \
         proof/goals.txt)
     printf '%-15s %-19s %4s / %-4s %6ss   smoke tests %s / %s\n' "$form" "$function" \
