@@ -58,8 +58,8 @@ proof_run() {
     passed=$({ grep -E '^\[wp\] \[Passed\] Smoke-test ' "$log" || true; } | sort -u | wc -l)
     expected=$(awk -v f="$form" -v n="$function" '$1 == f && $2 == n { print $3 }' \
         proof/goals.txt)
-    printf '%-15s %-19s %4s / %-4s %6ss   smoke tests %s / %s\n' "$form" "$function" \
-        "$proved" "$goals" "$seconds" "$passed" "$smoke"
+    printf '%-15s %-19s %4s / %-4s %6ss   smoke tests: %2s passed, %s found dead code\n' \
+        "$form" "$function" "$proved" "$goals" "$seconds" "$passed" "$((smoke - passed))"
     if ((proved != goals)); then
         grep -E '^\[wp\] \[[^]]*\] Goal ' "$log" | grep -v ' : Valid' >&2
         echo "$((goals - proved)) goal(s) of $function ($form) not proved" >&2
@@ -170,7 +170,7 @@ gate() {
         done
     done
     wait
-    printf '%-15s %-19s %-11s %7s\n' form function goals time
+    printf '%-15s %-19s %-11s %7s\n' form function proved time
     for form in "${proof_forms[@]}"; do
         for function in "${proof_functions[@]}"; do
             log="$work/$form.$function.log"
