@@ -160,6 +160,8 @@ gate() {
     grep -q 'name = "Z3"' "$WHY3CONFIG" || { echo "Why3 found no Z3" >&2; return 1; }
     grep -q 'name = "CVC4"' "$WHY3CONFIG" || { echo "Why3 found no CVC4" >&2; return 1; }
     echo "$(frama-c -version): WP with $(z3 --version), $(cvc4 --version | head -n 1)"
+    echo "proving src/stack1.h as it stands against proof/contracts.h, with -wp-rte, in the forms:"
+    for form in "${proof_forms[@]}"; do echo "  $form: ${proof_flags[$form]}"; done
     # Each function of each form is a run of its own, six at a time, one prover process each.
     start=$EPOCHREALTIME
     for form in "${proof_forms[@]}"; do
