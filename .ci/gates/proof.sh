@@ -1,4 +1,4 @@
-# about: Frama-C WP proves stack1.h's seven silent functions and their sequences in every form, NDEBUG and debug; Eva finds no alarm
+# about: Frama-C WP proves the header's seven silent functions in every form, debug and NDEBUG; Eva agrees
 # needs: frama-c-base why3 z3 cvc4 gcc g++
 # tier: full
 # shellcheck shell=bash
