@@ -209,7 +209,6 @@ class UnsoundRecordDeathTest : public StackTest, public ::testing::WithParamInte
 // A debug build of the library checks the record before it uses it, so a damaged one stops the
 // process with the assertion's message instead of being pushed onto, popped or freed.
 TEST_P(UnsoundRecordDeathTest, PushPopAndFreeStopOnItInADebugBuild) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     stack damaged = *s_;  // a damaged copy: s_ stays sound and is freed as usual
     GetParam().apply(damaged);
     EXPECT_DEATH(stack_push(&damaged, 1), "[Aa]ssertion");
