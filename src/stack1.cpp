@@ -25,12 +25,6 @@ constexpr std::size_t kBufferBytes = sizeof(int32_t) * STACK_CAPACITY;
     std::printf("%s", message);
 }
 
-// The record as stack_create leaves it; checked on entry in debug builds.
-[[maybe_unused]] bool is_sound(const stack *s) {
-    return s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
-           s->top <= STACK_CAPACITY;
-}
-
 }  // namespace
 
 stack *stack_create(void) {
@@ -48,15 +42,15 @@ stack *stack_create(void) {
     return s;
 }
 
+// In debug builds the record is checked on entry: by the library's copies of the silent
+// functions that push and pop call first, and by stack_free itself.
 void stack_push(stack *s, int32_t value) {
-    assert(s != nullptr && is_sound(s));
     if (stack_try_push(s, value) == 0) {
         write_message("STACK IS FULL!");
     }
 }
 
 int32_t stack_pop(stack *s) {
-    assert(s != nullptr && is_sound(s));
     int32_t value = 0;
     if (stack_try_pop(s, &value) == 0) {
         write_message("STACK IS EMPTY!");
@@ -69,7 +63,8 @@ void stack_free(stack *s) {
     if (s == nullptr) {
         return;
     }
-    assert(is_sound(s));
+    assert(s->items != nullptr && s->capacity == STACK_CAPACITY);
+    assert(s->top >= 0 && s->top <= STACK_CAPACITY);
     std::free(s->items);
     std::free(s);
 }

@@ -1,6 +1,6 @@
 // The stack module's contract: the signatures, emptiness, LIFO order across the whole int32
 // range, the empty pop, the capacity of 100 and the refused push past it, stack_free(NULL), and
-// a change made while a message is written.
+// a change made while a message is written, and the debug build stopping on a damaged record.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -192,6 +192,38 @@ TEST(Version, TheLibraryIsTheVersionOfItsHeader) {
 TEST(StackFree, DoesNothingWithNull) {
     stack_free(nullptr);
 }
+
+#if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
+// A record with one field damaged, each breaking a different part of the record check.
+struct Damage {
+    const char *name;
+    void (*apply)(stack &record);
+};
+
+void PrintTo(const Damage &damage, std::ostream *os) {
+    *os << damage.name;
+}
+
+class UnsoundRecordDeathTest : public StackTest, public ::testing::WithParamInterface<Damage> {};
+
+// A debug build of the library checks the record before it uses it, so a damaged one stops the
+// process with the assertion's message instead of being pushed onto, popped or freed.
+TEST_P(UnsoundRecordDeathTest, PushPopAndFreeStopOnItInADebugBuild) {
+    stack damaged = *s_;  // a damaged copy: s_ stays sound and is freed as usual
+    GetParam().apply(damaged);
+    EXPECT_DEATH(stack_push(&damaged, 1), "[Aa]ssertion");
+    EXPECT_DEATH(static_cast<void>(stack_pop(&damaged)), "[Aa]ssertion");
+    EXPECT_DEATH(stack_free(&damaged), "[Aa]ssertion");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UnsoundRecordDeathTest,
+    ::testing::Values(Damage{"NoBuffer", [](stack &r) { r.items = nullptr; }},
+                      Damage{"WrongCapacity", [](stack &r) { r.capacity = STACK_CAPACITY - 1; }},
+                      Damage{"TopBelowZero", [](stack &r) { r.top = -1; }},
+                      Damage{"TopPastCapacity", [](stack &r) { r.top = STACK_CAPACITY + 1; }}),
+    [](const ::testing::TestParamInfo<Damage> &param_info) { return param_info.param.name; });
+#endif
 
 #ifdef __GLIBC__
 // A custom stdout stream that pushes 5 onto the stack whenever it is written to.
