@@ -5,8 +5,9 @@
 
 # The README's blocks `demo` and `tests` as written, and between them docs/install.md's
 # `install-recipe` (which must need nothing of the tests), as root in a fresh minimal Debian 12
-# root made with mmdebstrap, into which this commit is cloned. The demo must end in the exact
-# transcript, the tests must pass. /proc and /dev are mounted for the run and unmounted after
+# root made with mmdebstrap, into which this commit is cloned; then docs/install.md's Debian route,
+# `deb-route` and `deb-purge`. The demo must end in the exact transcript, the tests must pass, the
+# installed program and manual page must work, and the purge must leave dpkg knowing nothing. /proc and /dev are mounted for the run and unmounted after
 # it, whatever happens.
 gate() {
     local root=build/ci-bare/root work=build/ci-bare
@@ -17,6 +18,8 @@ gate() {
     doc_block README.md demo >"$work/blocks/demo.sh"
     doc_block docs/install.md install-recipe >"$work/blocks/recipe.sh"
     doc_block README.md tests >"$work/blocks/tests.sh"
+    doc_block docs/install.md deb-route >"$work/blocks/deb-route.sh"
+    doc_block docs/install.md deb-purge >"$work/blocks/deb-purge.sh"
     mmdebstrap --variant=minbase --quiet bookworm "$root" \
         "deb http://deb.debian.org/debian bookworm main"
     git clone --quiet --no-local "$PWD" "$root/root/stack1"
@@ -26,7 +29,7 @@ gate() {
     mount --rbind /dev "$root/dev"
     native_transcript >"$work/expected.txt"
     local block start status
-    for block in demo recipe tests; do
+    for block in demo recipe tests deb-route deb-purge; do
         start=$SECONDS status=0
         cp "$work/blocks/$block.sh" "$root/root/block$block.sh"
         echo "== block $block:"
@@ -45,6 +48,15 @@ gate() {
     same_bytes "the demo's transcript in the bare root" "$work/expected.txt" "$work/demo.txt"
     [[ -x "$root/root/.local/bin/driver_stack1" ]]
     grep -E '100% tests passed' "$work/outtests.txt"
+    local first  # the installed program's run is the last transcript in the route's output
+    first=$(grep -n -xF 'stack push(1)' "$work/outdeb-route.txt" | tail -n 1 | cut -d: -f1)
+    sed -n "${first:-1},$((${first:-1} + 13))p" "$work/outdeb-route.txt" >"$work/deb-demo.txt"
+    same_bytes "the packaged driver_stack1 in the bare root" "$work/expected.txt" \
+        "$work/deb-demo.txt"
+    grep -q 'stack_try_push, stack_try_pop, stack_peek' "$work/outdeb-route.txt"
+    status=0
+    chroot "$root" dpkg-query -W libstack1-1 libstack1-dev stack1 >/dev/null 2>&1 || status=$?
+    ((status != 0))  # dpkg knows none of them once purged
     root_unmount "$root"
     trap - EXIT
     rm -rf "$work"
