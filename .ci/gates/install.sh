@@ -8,7 +8,8 @@
 # gcc and clang, with and without LTO; then runs docs/install.md's recipe and the README's
 # pkg-config lines as written, with a home of their own, on a configuration that may not find
 # GoogleTest or Google Benchmark, whose components must add up to its plain install; then a
-# shared build, whose runtime and program components alone must give a program that starts;
+# shared build with the static library beside it, whose runtime and program components alone
+# must give a program that starts, and whose callers get the kind they ask for, shared if none;
 # then builds with absolute folders, with a relative include folder of its own, and with a
 # toolchain that does not build PIE. (A default build's CTest checks the one install that needs
 # no other configuration: labels install and consumer.)
@@ -45,8 +46,10 @@ gate() {
     expect_output "c: 3 2 1" "$work/home/app/app"
     examples/consumer/check.sh "$plain" gcc g++
 
+    # Both kinds side by side, as libstack1-dev installs them: a caller that asks for neither gets
+    # the shared library, and one that asks for the static library gets it.
     cmake -S . -B "$work/build-shared" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
-        -DSTACK1_BUILD_TESTS=OFF -DSTACK1_WERROR=ON >/dev/null
+        -DSTACK1_BUILD_BOTH_LIBRARIES=ON -DSTACK1_BUILD_TESTS=OFF -DSTACK1_WERROR=ON >/dev/null
     cmake --build "$work/build-shared" >/dev/null
     cmake -DBUILD="$work/build-shared" -DPREFIX="$work/shared-parts" -P tests/install/components.cmake
     for component in stack1_runtime stack1_program; do
@@ -60,6 +63,7 @@ gate() {
     same_bytes "installed shared driver_stack1" "$native" "$work/out.txt"
     examples/consumer/check.sh "$work/shared" gcc g++ "" shared
     examples/consumer/check.sh "$work/shared" clang clang++ lto shared
+    examples/consumer/check.sh "$work/shared" gcc g++ "" static
 
     # Absolute folders, as some distributions pass them: stack1.pc and the program's run path
     # must still lead to the installed files.
