@@ -179,7 +179,7 @@ set style fill solid border -1
 set boxwidth 0.9
 set yrange [0:*]
 set grid ytics
-set key top left
+set key top right
 set xtics rotate by -25
 set multiplot layout 2,1 title "$cpu, $(date -u +%Y-%m-%d), commit $commit"
 set ylabel "time / std::stack (deque)"
