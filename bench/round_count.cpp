@@ -1,7 +1,8 @@
 // Runs one workload N times through one contestant and exits, so that callgrind can count the
 // instructions of one run: (count at N) - (count at 0), divided by N.
 //   round_count NAME round|mixed N     run it
-//   round_count --check                every contestant's checksums agree with the plain array's
+//   round_count --checksums            every contestant's checksums, a line each, for the test
+//                                      to compare with the values it holds (bench/checksums.txt)
 //   round_count --list                 the contestants' names
 #include <cstdio>
 #include <cstdlib>
@@ -29,34 +30,20 @@ Sums checksums(const workloads::Contestant &c) {
     return sums;
 }
 
-int check(const std::vector<workloads::Contestant> &all) {
-    const workloads::Contestant *reference = nullptr;  // the plain array, whose code is plainest
+void print_checksums(const std::vector<workloads::Contestant> &all) {
     for (const workloads::Contestant &c : all) {
-        if (std::strcmp(c.name, "plain-array") == 0) {
-            reference = &c;
-        }
+        const Sums sums = checksums(c);
+        std::printf("%s round %u mixed %u\n", c.name, sums.round, sums.mixed);
     }
-    if (reference == nullptr) {
-        return 2;
-    }
-    const Sums expected = checksums(*reference);
-    int status = 0;
-    for (const workloads::Contestant &c : all) {
-        const Sums got = checksums(c);
-        const bool same = got.round == expected.round && got.mixed == expected.mixed;
-        std::printf("%-18s round %10u  mixed %10u  %s\n", c.name, got.round, got.mixed,
-                    same ? "ok" : "DIFFERS");
-        status |= same ? 0 : 1;
-    }
-    return status;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
     const std::vector<workloads::Contestant> all = workloads::all_contestants();
-    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
-        return check(all);
+    if (argc == 2 && std::strcmp(argv[1], "--checksums") == 0) {
+        print_checksums(all);
+        return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const workloads::Contestant &c : all) {
@@ -66,7 +53,7 @@ int main(int argc, char **argv) {
     }
     if (argc != 4) {
         static_cast<void>(
-            std::fputs("usage: round_count NAME round|mixed N | --check | --list\n", stderr));
+            std::fputs("usage: round_count NAME round|mixed N | --checksums | --list\n", stderr));
         return 2;
     }
     const long n = std::strtol(argv[3], nullptr, 10);

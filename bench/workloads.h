@@ -4,7 +4,7 @@
 //   mixed  a fixed sequence of push, pop and peek decisions on a stack kept 0 to 100 deep.
 // A workload is one call through the contestant's table entry, so every contestant pays the same
 // one indirect call per round or per mixed run, and inside it each is compiled as its callers
-// would compile it. The checksums of all contestants must agree (round_count --check).
+// would compile it. Every contestant must give the checksums that bench/checksums.txt holds.
 #pragma once
 
 #include <benchmark/benchmark.h>
