@@ -3,13 +3,7 @@
 #   -DLIBRARY=libstack1.so.N -DNM=nm -DOBJDUMP=objdump -DSYMBOLS=debian/libstack1-1.symbols
 cmake_minimum_required(VERSION 3.25)
 
-function(run output)
-    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "failed: ${ARGN}")
-    endif()
-    set(${output} "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 run(dump "${OBJDUMP}" -p "${LIBRARY}")
 string(REGEX MATCH "SONAME +[^\n]+" soname "${dump}")
