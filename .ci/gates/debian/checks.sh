@@ -1,0 +1,91 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # work is the gate's own folder, a local of its gate function
+# The debian gate's checks of the packages it built: fields, symbol versions, lintian,
+# autopkgtest and the debug information. Sourced by .ci/gates/debian.sh.
+
+# debian_fields FOLDER VERSION: Multi-Arch as each package says, the -dbgsym packages, and a
+# stack1.pc that names /usr as it is.
+debian_fields() {
+    local package want got
+    for package in libstack1-1:same libstack1-dev:same stack1:foreign; do
+        want=${package#*:} package=${package%:*}
+        got=$(dpkg-deb -f "$1/${package}_$2_amd64.deb" Multi-Arch)
+        if [[ "$got" != "$want" ]]; then
+            echo "$package is Multi-Arch: '$got', not $want" >&2
+            return 1
+        fi
+    done
+    ls "$1"/libstack1-1-dbgsym_*_amd64.deb "$1"/stack1-dbgsym_*_amd64.deb
+    dpkg-deb --fsys-tarfile "$1/libstack1-dev_$2_amd64.deb" |
+        tar -xO --wildcards './usr/lib/*/pkgconfig/stack1.pc' >"$1/stack1.pc"
+    grep -qx 'prefix=/usr' "$1/stack1.pc"
+    grep -qxF "includedir=\${prefix}/include" "$1/stack1.pc"
+    echo "Multi-Arch: libstack1-1 same, libstack1-dev same, stack1 foreign; stack1.pc: prefix=/usr"
+}
+
+# debian_symbol_versions SYMBOLS UPSTREAM: each symbol in the symbols file SYMBOLS is at a version
+# from 1.1.0, the first release with libstack1.so.1, to UPSTREAM, the version being packaged.
+# dpkg-gensymbols checks the names only, and a version too low gives callers' packages a
+# dependency that an older package cannot meet.
+debian_symbol_versions() {
+    local symbol at wrong=""
+    while read -r symbol at; do
+        if dpkg --compare-versions "$at" lt 1.1.0 || dpkg --compare-versions "$at" gt "$2"; then
+            wrong+="$symbol $at"$'\n'
+        fi
+    done < <(awk '/^ [^ ]+@Base / { print $1, $2 }' "$1")
+    if [[ -n "$wrong" ]]; then
+        echo "symbols at versions outside 1.1.0 to $2 in $1:" >&2
+        echo -n "$wrong" >&2
+        return 1
+    fi
+}
+
+# debian_autopkgtest CHANGES: debian/tests against the packages of CHANGES, in a fresh minimal
+# root; its status is 2 when a test was skipped and 8 when there was none.
+debian_autopkgtest() {
+    local status=0 root="$work/roots/autopkgtest"
+    debian_unpack "$work/minbase-amd64.tar" autopkgtest
+    debian_mounted "$root" autopkgtest --output-dir "$work/autopkgtest" "$1" -- chroot "$root" \
+        >"$work/autopkgtest.log" 2>&1 || status=$?
+    if ((status != 0)); then
+        tail -n 40 "$work/autopkgtest.log" >&2
+        echo "autopkgtest failed (status $status); its log: $work/autopkgtest.log" >&2
+        return 1
+    fi
+    cat "$work/autopkgtest/summary"
+    rm -rf "$root"
+}
+
+# debian_lintian CHANGES...: lintian reports nothing that is not overridden, at every level but
+# the experimental one (--info explains the tags; --display-info shows the I: ones).
+debian_lintian() {
+    local report status=0
+    report=$(lintian --pedantic --info --display-info --fail-on error,warning,info,pedantic "$@") ||
+        status=$?
+    if ((status != 0)) || [[ -n "$report" ]]; then
+        echo "$report" >&2
+        echo "lintian reported the above (status $status)" >&2
+        return 1
+    fi
+    echo "lintian --pedantic --info --display-info: nothing to report on ${*##*/}"
+}
+
+# debian_debug_info WORK: gdb, reading libstack1.so.1 as libstack1-1 installs it, finds its line
+# table through the build ID in libstack1-1-dbgsym.
+debian_debug_info() {
+    local dir="$1/dbg" lib found
+    mkdir -p "$dir"
+    dpkg-deb -x "$1"/out/libstack1-1_*_amd64.deb "$dir"
+    dpkg-deb -x "$1"/out/libstack1-1-dbgsym_*_amd64.deb "$dir"
+    lib=$(find "$dir/usr/lib" -name 'libstack1.so.1.*' -type f)
+    some "libstack1.so.1 in libstack1-1" "$lib"
+    if readelf -S "$lib" | grep -q '\.debug_info'; then
+        echo "libstack1-1 ships its debug information" >&2
+        return 1
+    fi
+    found=$(gdb -nx -batch -ex "set debug-file-directory $dir/usr/lib/debug" -ex "file $lib" \
+        -ex 'info line stack_create' 2>&1)
+    echo "gdb: $found"
+    [[ "$found" == *'Line '*' of "./src/stack1.cpp" starts at address'* ]]
+}
