@@ -30,13 +30,6 @@ expect_output() {
     echo "$(basename "$2"): $got"
 }
 
-# native_transcript: prints the transcript of a native build of driver_stack1, without tests.
-native_transcript() {
-    cmake -S . -B build/ci-native -DSTACK1_BUILD_TESTS=OFF -DSTACK1_INSTALL=OFF >/dev/null
-    cmake --build build/ci-native --target driver_stack1 >/dev/null
-    build/ci-native/src/driver_stack1
-}
-
 # exits_three EMULATOR...: the emulator hands a program's exit status back unchanged, or the
 # emulated tests' statuses would mean nothing.
 exits_three() {
@@ -75,7 +68,7 @@ workflow() {
 }
 
 # cross_linux ARCH ENDIANNESS: the whole suite of a clang cross build under qemu-user, then the
-# program run there by hand: it must be built for ARCH and write the native transcript exactly.
+# program run there by hand: it must be built for ARCH and write tests/transcript.txt exactly.
 cross_linux() {
     local tree=build/linux-$1 work=build/ci-linux-$1
     local qemu=("qemu-$1" -L "/usr/$1-linux-gnu")
@@ -83,8 +76,7 @@ cross_linux() {
     readelf -h "$tree/src/driver_stack1" | grep -q "2's complement, $2"
     exits_three "${qemu[@]}" "$tree/tests/exit_three"
     rm -rf "$work" && mkdir -p "$work"
-    native_transcript >"$work/expected.txt"
     "${qemu[@]}" "$tree/src/driver_stack1" >"$work/out.txt" </dev/null
-    same_bytes "the transcript on $1" "$work/expected.txt" "$work/out.txt"
+    same_bytes "the transcript on $1" tests/transcript.txt "$work/out.txt"
     rm -rf "$work"
 }

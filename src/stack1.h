@@ -42,7 +42,7 @@
 #if defined(STACK1_INLINE) && defined(STACK1_BUILDING)
 #error "STACK1_INLINE is for callers; the library itself exports these functions"
 #endif
-#if defined(STACK1_INLINE) && !defined(__cplusplus)
+#ifdef STACK1_INLINE
 #define STACK1_INLINABLE static inline
 #else
 #define STACK1_INLINABLE STACK1_API

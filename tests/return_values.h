@@ -1,5 +1,5 @@
 // What the functions that report through their result return, case by case, as the manual pages
-// of section 3 state it. The table tests run every row, and man_returns.cmake holds each page to
+// of section 3 state it. The table tests run every row, and tests/docs/return_values.cmake holds each page to
 // the rows of its functions, so a page cannot come to say otherwise than the code does.
 #pragma once
 
@@ -13,7 +13,7 @@ struct Row {
     const char *when;  // "the stack is empty", "... not empty", "... full" or "... not full"
 };
 
-// Each row in this form, {"function", result, "case"}: man_returns.cmake reads them.
+// Each row in this form, {"function", result, "case"}: tests/docs/return_values.cmake reads them.
 inline constexpr Row kRows[] = {
     {"stack_try_push", 1, "the stack is not full"}, {"stack_try_push", 0, "the stack is full"},
     {"stack_try_pop", 1, "the stack is not empty"}, {"stack_try_pop", 0, "the stack is empty"},

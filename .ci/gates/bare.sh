@@ -1,5 +1,5 @@
 # about: the README's two commands and the install recipe, by their markers, in a fresh Debian 12 root
-# needs: cmake make g++ gcc git mmdebstrap
+# needs: git mmdebstrap
 # tier: full
 # shellcheck shell=bash
 
@@ -27,7 +27,6 @@ gate() {
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
     mount -t proc proc "$root/proc"
     mount --rbind /dev "$root/dev"
-    native_transcript >"$work/expected.txt"
     local block start status
     for block in demo recipe tests deb-route deb-purge; do
         start=$SECONDS status=0
@@ -45,13 +44,13 @@ gate() {
         echo "== block $block passed in $((SECONDS - start))s"
     done
     tail -n 14 "$work/outdemo.txt" >"$work/demo.txt"
-    same_bytes "the demo's transcript in the bare root" "$work/expected.txt" "$work/demo.txt"
+    same_bytes "the demo's transcript in the bare root" tests/transcript.txt "$work/demo.txt"
     [[ -x "$root/root/.local/bin/driver_stack1" ]]
     grep -E '100% tests passed' "$work/outtests.txt"
     local first  # the installed program's run is the last transcript in the route's output
     first=$(grep -n -xF 'stack push(1)' "$work/outdeb-route.txt" | tail -n 1 | cut -d: -f1)
     sed -n "${first:-1},$((${first:-1} + 13))p" "$work/outdeb-route.txt" >"$work/deb-demo.txt"
-    same_bytes "the packaged driver_stack1 in the bare root" "$work/expected.txt" \
+    same_bytes "the packaged driver_stack1 in the bare root" tests/transcript.txt \
         "$work/deb-demo.txt"
     grep -q 'stack_try_push, stack_try_pop, stack_peek' "$work/outdeb-route.txt"
     status=0

@@ -4,7 +4,7 @@
 # shellcheck shell=bash
 
 # wine-run.sh hands exit statuses back. The static build of the windows-i686 preset: the
-# program needs only system DLLs, its transcript is the native one with CRLF line ends, and the
+# program needs only system DLLs, its output is tests/transcript.txt with CRLF line ends, and the
 # suite passes (unit inline cxx program heap). Then a DLL build, installed: the DLL needs only
 # system DLLs and exports the API alone; the installed program and the C and C++ callers found
 # through find_package and pkg-config run against it.
@@ -16,7 +16,7 @@ gate() {
     trap 'wineserver -k 2>/dev/null || true' EXIT  # else wine lingers for a minute
     rm -rf "$work" && mkdir -p "$work"
     work=$(realpath "$work") && prefix="$work/dll"
-    native_transcript | sed 's/$/\r/' >"$work/expected.txt"
+    sed 's/$/\r/' tests/transcript.txt >"$work/expected.txt"
 
     workflow windows-i686
     exits_three "${run[@]}" build/windows-i686/tests/exit_three.exe

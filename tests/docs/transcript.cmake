@@ -1,5 +1,5 @@
 # Checks that each document's copy of the program's output is transcript.txt, line for line:
-#   cmake -DTRANSCRIPT=transcript.txt -DDOCUMENTS="README.md;driver_stack1.1" -P docs_transcript.cmake
+#   cmake -DTRANSCRIPT=transcript.txt -DDOCUMENTS="README.md;driver_stack1.1" -P transcript.cmake
 # A copy starts at a line that reads as the transcript's first line (after its indent, in Markdown
 # or roff) and runs to the next blank line, fence or roff request.
 cmake_minimum_required(VERSION 3.25)

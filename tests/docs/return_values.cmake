@@ -1,5 +1,5 @@
 # Holds each section 3 page's RETURN VALUE to the rows of return_values.h:
-#   cmake -DROWS=return_values.h -DPAGES=docs/man3 -P man_returns.cmake
+#   cmake -DROWS=return_values.h -DPAGES=docs/man3 -P return_values.cmake
 # For each row, the page of its function (through a .so link) must have a sentence in RETURN VALUE
 # that names the function and says "<result> when <case>".
 cmake_minimum_required(VERSION 3.25)
