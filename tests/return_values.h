@@ -1,6 +1,7 @@
 // What the functions that report through their result return, case by case, as the manual pages
-// of section 3 state it. The table tests run every row, and tests/docs/return_values.cmake holds each page to
-// the rows of its functions, so a page cannot come to say otherwise than the code does.
+// of section 3 state it. The table tests run every row, and tests/docs/return_values.cmake holds
+// each page to the rows of its functions, so a page cannot come to say otherwise than the code
+// does.
 #pragma once
 
 #include <cstdint>
