@@ -2,7 +2,7 @@
 // operation is a bounds check, one slot access and an index update: no allocation after
 // stack_create, and nothing that can fail besides the two allocations there.
 //
-// The seven silent functions are defined in the header, which this file compiles as the
+// The eight silent functions are defined in the header, which this file compiles as the
 // library's exported copies (STACK1_BUILDING, defined here so that this file alone, compiled with
 // no flag, is the whole library); a caller that defines STACK1_INLINE compiles the same code
 // inline, so the two cannot drift apart. The noisy push and pop are the silent ones plus a message.

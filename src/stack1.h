@@ -33,7 +33,7 @@
 #define STACK1_API
 #endif
 
-/* The seven functions that never write a message (stack_is_empty and the six below it) are
+/* The eight functions that never write a message (stack_is_empty and the seven below it) are
  * exported by the library. A caller that defines STACK1_INLINE before including this header gets
  * them as inline definitions instead: the same code, compiled into the caller, with no call into
  * the library. Every other function is always a call into the library. In a debug build the
@@ -104,7 +104,7 @@ STACK1_API void stack_push(stack *s, int32_t value);
  * also be a stored value, use stack_try_pop (or ask stack_is_empty first) to tell them apart. */
 STACK1_API int32_t stack_pop(stack *s);
 
-/* In C++ with STACK1_INLINE the seven below are the inline definitions further down, brought
+/* In C++ with STACK1_INLINE the eight below are the inline definitions further down, brought
  * into the global namespace; they are declared here for C and for calls into the library. */
 #if !defined(STACK1_INLINE) || !defined(__cplusplus)
 /* Returns 1 when s holds no value, else 0.
@@ -124,6 +124,13 @@ STACK1_INLINABLE int stack_is_full(const stack *s);
  * neither s nor its buffer.
  * When s is empty, returns 0 and leaves *value untouched. */
 STACK1_NODISCARD STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value);
+
+/* Stores the value depth places below the top of s in *value and returns 1; s is unchanged.
+ * Depth 0 is the top, as stack_peek reads it, and stack_size(s) - 1 is the bottom.
+ * Requires: s came from stack_create and was not freed; value is not null and points into
+ * neither s nor its buffer.
+ * When depth is negative or not below stack_size(s), returns 0 and leaves *value untouched. */
+STACK1_NODISCARD STACK1_INLINABLE int stack_peek_at(const stack *s, int32_t depth, int32_t *value);
 
 /* Puts value on top of s and returns 1, writing nothing.
  * Requires: s came from stack_create and was not freed.
@@ -153,7 +160,7 @@ STACK1_API void stack_free(stack *s);
 } /* extern "C" */
 #endif
 
-/* ---- Definitions of the seven silent functions. Nothing below is part of the interface. They are
+/* ---- Definitions of the eight silent functions. Nothing below is part of the interface. They are
  * compiled in one of three forms, from this one text:
  *  - the library's exported copies, when stack1.cpp compiles them (STACK1_BUILDING);
  *  - in C with STACK1_INLINE, static inline copies in the caller;
@@ -252,6 +259,20 @@ STACK1_DEFINED_ int stack_peek(const stack *s, int32_t *value) {
 
 /* items is read on every path, before the bound check, so that it stays in a register across a
  * loop of inlined calls; top is written last. */
+/* depth is bounded by top, which is itself in range, so top - depth is a slot number from 1 to
+ * STACK_CAPACITY; at depth 0 the test and the slot are stack_peek's. */
+STACK1_DEFINED_ int stack_peek_at(const stack *s, int32_t depth, int32_t *value) {
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_NOT_NULL_(value);
+    STACK1_ASSERT_SOUND_();
+    const int32_t top = s->top;
+    if (top <= 0 || top > STACK_CAPACITY || depth < 0 || depth >= top) {
+        return 0;
+    }
+    *value = s->items[STACK1_INDEX_(top - depth) - 1U];
+    return 1;
+}
+
 STACK1_DEFINED_ int stack_try_push(stack *s, int32_t value) {
     STACK1_ASSERT_NOT_NULL_(s);
     STACK1_ASSERT_SOUND_();
@@ -301,6 +322,7 @@ using stack1::detail::stack_clear;
 using stack1::detail::stack_is_empty;
 using stack1::detail::stack_is_full;
 using stack1::detail::stack_peek;
+using stack1::detail::stack_peek_at;
 using stack1::detail::stack_size;
 using stack1::detail::stack_try_pop;
 using stack1::detail::stack_try_push;
