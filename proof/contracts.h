@@ -10,12 +10,11 @@
  *    holds nothing and has no room: the behaviours below say what each function does with it;
  *  - in the library's copies, or with STACK1_CHECK_RECORD, with assertions on, the record check
  *    fails on it (on a wrong capacity too) and the process stops there: stops(s) below.
- * Every function terminates, and the only way it ends the process is a failing assertion:
- * `exits \old(stops(s))`, where stops is false in the forms that do not check the record, and
- * `ensures !\old(stops(s))`, so that it returns on every record its assertions accept. (An exits
- * clause may hold of any exit; with proof/include/assert.h as the model of assert, an assertion
- * that fails is an exit, and a call of exit is one that no contract here allows.) The null
- * assertions never fail, since every pointer is required valid.
+ * Every function terminates (`terminates \true`), ends the process only where stops(s) holds
+ * (`exits \old(stops(s))`), which is nowhere in the forms that do not check the record, and
+ * returns wherever it does not hold (`ensures !\old(stops(s))`). With proof/include/assert.h as
+ * the model of assert, a failing assertion is the one exit a body has; any other, a call of exit
+ * say, is a goal that fails. The null assertions never fail: every pointer is required valid.
  * A value pointer must not point into the record or its buffer: the contracts promise that s is
  * unchanged, or changed only as stated, and a write through value must not change it. */
 #ifndef STACK1_CONTRACTS_H

@@ -86,7 +86,8 @@ void peek_at_agrees_with_pops(stack *s, int32_t depth, int32_t *at, int32_t *out
     //@ assert read == 1 && last == 1;
 }
 
-/* A loop that pops until stack_is_empty says so ends, on a damaged record too. */
+/* A loop that pops until stack_is_empty says so, or while stack_size is above 0, ends, on a
+ * damaged record too. */
 /*@ requires accepted(s);
     requires outside(s, out);
     terminates \true;
@@ -95,36 +96,14 @@ void peek_at_agrees_with_pops(stack *s, int32_t depth, int32_t *at, int32_t *out
     ensures \old(in_range(s)) ==> s->top == 0;
     ensures !\old(in_range(s)) ==> s->top == \old(s->top);
 */
-void drain_on_is_empty(stack *s, int32_t *out) {
+void drain_loop_ends(stack *s, int on_size, int32_t *out) {
     /*@ loop invariant accepted(s);
         loop invariant \at(in_range(s), Pre) ==> in_range(s);
         loop invariant !\at(in_range(s), Pre) ==> s->top == \at(s->top, Pre);
         loop assigns s->top, *out;
         loop variant s->top;
     */
-    while (!stack_is_empty(s)) {
-        const int popped = stack_try_pop(s, out);
-        //@ assert popped == 1;
-    }
-}
-
-/* A loop that pops while stack_size is above 0 ends, on a damaged record too. */
-/*@ requires accepted(s);
-    requires outside(s, out);
-    terminates \true;
-    assigns s->top, *out;
-    exits \false;
-    ensures \old(in_range(s)) ==> s->top == 0;
-    ensures !\old(in_range(s)) ==> s->top == \old(s->top);
-*/
-void drain_on_size(stack *s, int32_t *out) {
-    /*@ loop invariant accepted(s);
-        loop invariant \at(in_range(s), Pre) ==> in_range(s);
-        loop invariant !\at(in_range(s), Pre) ==> s->top == \at(s->top, Pre);
-        loop assigns s->top, *out;
-        loop variant s->top;
-    */
-    while (stack_size(s) > 0) {
+    while (on_size ? stack_size(s) > 0 : !stack_is_empty(s)) {
         const int popped = stack_try_pop(s, out);
         //@ assert popped == 1;
     }
@@ -138,7 +117,7 @@ void drain_on_size(stack *s, int32_t *out) {
     ensures \old(in_range(s)) ==> s->top == STACK_CAPACITY;
     ensures !\old(in_range(s)) ==> s->top == \old(s->top);
 */
-void fill_on_is_full(stack *s, int32_t value) {
+void fill_loop_ends(stack *s, int32_t value) {
     /*@ loop invariant accepted(s);
         loop invariant \at(in_range(s), Pre) ==> in_range(s);
         loop invariant !\at(in_range(s), Pre) ==> s->top == \at(s->top, Pre);

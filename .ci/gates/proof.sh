@@ -12,10 +12,10 @@
 # default, Alt-Ergo, is not in Debian 12), with Frama-C's own simplifier Qed. WP does not model
 # the heap, so stack_create and stack_free are the tests' business, not this gate's.
 #
-# The gate fails on any goal not proved, on any warning from Frama-C, on a function whose own
-# termination and exit goals are missing (a contract that no longer attaches to its function
-# shows that way), and on a smoke test that finds a contract contradictory or code unreachable,
-# except where proof_dead_code_allowed below says why.
+# The gate fails on any goal not proved, on any warning from Frama-C, on a function without its
+# own termination and exit goals (a contract that no longer attaches to its function, or that
+# lost either clause, shows that way), and on a smoke test that finds a contract contradictory
+# or code unreachable, except where proof_dead_code_allowed below says why.
 
 # The forms a compiler can get from the header, with the preprocessor flags that select them.
 # The C++ copies in namespace stack1::detail are the C text word for word (see
@@ -35,7 +35,7 @@ declare -A proof_flags=(
 proof_header_functions=(stack_is_empty stack_size stack_is_full stack_peek stack_peek_at
     stack_try_push stack_try_pop stack_clear)
 proof_sequences=(push_then_pop clear_then_queries full_refuses_push peek_at_agrees_with_pops
-    drain_on_is_empty drain_on_size fill_on_is_full)
+    drain_loop_ends fill_loop_ends)
 proof_sequence_forms=(library library-ndebug)
 
 # Unreachable code that a smoke test may report, per form, and why it is sound. With assertions

@@ -40,7 +40,7 @@ proof_run() {
     for clause in terminates exits; do
         if ! grep -qE "^\[wp\] \[[^]]*\] Goal (typed_)?${function}_${clause}(_part[0-9]+)? : Valid" \
             "$log"; then
-            echo "$function ($form) has no $clause goal: no contract of its own was proved" >&2
+            echo "$function ($form) has no $clause goal: no contract, or one without $clause" >&2
             return 1
         fi
     done
