@@ -1,4 +1,4 @@
-# about: the release preset (LTO, assertions off): unit inline cxx program heap symbols bench
+# about: the release preset (LTO, assertions off): unit inline cxx program heap symbols harness bench
 # needs: cmake make g++ gcc libgtest-dev libbenchmark-dev libboost-dev
 # tier: full
 # shellcheck shell=bash
