@@ -59,8 +59,6 @@ set(history
     ".ci/gates/debian.sh|libstack1-1 (>= 1.1.0)"
     ".ci/gates/debian/checks.sh|first=1.1.0"
     ".ci/gates/debian/roots.sh|libstack1-1 (>= 1.1.0)"
-    "debian/source/lintian-overrides|1.0.0 and 1.1.0 are the packages built before"
-    "debian/source/lintian-overrides|odd-historical-debian-changelog-version 1.1.0 "
     "docs/install.md|`libstack1-1 (>= 1.1.0)`"
     "docs/install.md|first in `libstack1.so.1` in 1.1.0.")
 # The files read: every text the tree keeps but the records of past releases (NEWS.md, the
