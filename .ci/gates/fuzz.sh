@@ -1,4 +1,5 @@
-# about: libFuzzer: finds each planted fault in its own function, then a fixed fuzzing run under ASan+UBSan (STACK1_FUZZ_RUNS, 150000)
+# about: libFuzzer: finds each planted fault in its own function, then a fixed fuzzing run under
+# about: ASan+UBSan (STACK1_FUZZ_RUNS, 150000)
 # needs: cmake make g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libboost-dev
 # tier: full
 # shellcheck shell=bash

@@ -21,8 +21,8 @@ gate() {
     split=$(cmake -DDATABASE=build/asan/compile_commands.json -DOUT="$out" \
         -P .ci/split-compile-db.cmake)
     runs=$(while read -r file; do
-        awk -v file="$PWD/$file" -v size="$(wc -c <"$file")" \
-            '$2 == file { print size, $0; found = 1 } END { if (!found) print size, "'"$out/1"'", file }' \
+        awk -v file="$PWD/$file" -v size="$(wc -c <"$file")" -v first="$out/1" \
+            '$2 == file { print size, $0; found = 1 } END { if (!found) print size, first, file }' \
             <<<"$split"
     done <<<"$files" | sort -rn | cut -d' ' -f2-)
     some "sources to check" "$runs"

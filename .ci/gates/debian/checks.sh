@@ -43,18 +43,18 @@ debian_tests_ran() {
 }
 
 # debian_symbol_versions SYMBOLS UPSTREAM: each symbol in the symbols file SYMBOLS is at a version
-# from 1.1.0, the first release with libstack1.so.1, to UPSTREAM, the version being packaged.
+# from the first release with libstack1.so.1 to UPSTREAM, the version being packaged.
 # dpkg-gensymbols checks the names only, and a version too low gives callers' packages a
 # dependency that an older package cannot meet.
 debian_symbol_versions() {
-    local symbol at wrong=""
+    local symbol at wrong="" first=1.1.0  # the first release with libstack1.so.1
     while read -r symbol at; do
-        if dpkg --compare-versions "$at" lt 1.1.0 || dpkg --compare-versions "$at" gt "$2"; then
+        if dpkg --compare-versions "$at" lt "$first" || dpkg --compare-versions "$at" gt "$2"; then
             wrong+="$symbol $at"$'\n'
         fi
     done < <(awk '/^ [^ ]+@Base / { print $1, $2 }' "$1")
     if [[ -n "$wrong" ]]; then
-        echo "symbols at versions outside 1.1.0 to $2 in $1:" >&2
+        echo "symbols at versions outside $first to $2 in $1:" >&2
         echo -n "$wrong" >&2
         return 1
     fi
