@@ -77,8 +77,9 @@ configure_package_config_file(cmake/stack1Config.cmake.in
 # Not ARCH_INDEPENDENT: a caller of another word size must not take this package.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/stack1Config.cmake ${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
-    DESTINATION ${STACK1_CMAKE_DIR} COMPONENT stack1_dev)
+install(FILES ${PROJECT_BINARY_DIR}/stack1Config.cmake
+    ${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake DESTINATION ${STACK1_CMAKE_DIR}
+    COMPONENT stack1_dev)
 
 # The .pc file finds the prefix from its own place, so it stays right after --prefix. An install
 # for /usr, which is reached through DESTDIR and never moved, names the prefix as it is instead,
@@ -90,8 +91,8 @@ set(pc_relocatable ON)
 if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
     set(pc_relocatable OFF)
 endif()
-option(STACK1_PC_RELOCATABLE "stack1.pc finds the prefix from its own folder (default: off for /usr)"
-    ${pc_relocatable})
+option(STACK1_PC_RELOCATABLE
+    "stack1.pc finds the prefix from its own folder (default: off for /usr)" ${pc_relocatable})
 set(STACK1_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
     set(STACK1_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")

@@ -1,5 +1,6 @@
-// stack1.hpp defines STACK1_INLINE before it includes stack1.h, so the C functions below are the
-// header's inline definitions, and so are the Stack members.
+// With STACK1_INLINE the C names below are the header's inline definitions, compiled here, and
+// not the library's exported functions; the Stack members are those definitions in any case.
+#define STACK1_INLINE
 #include "inline_ops.h"
 
 #include <cstdlib>

@@ -3,7 +3,8 @@
 // --wrap for each exported function, so the harness's calls come here; STACK1_PLANT names the
 // one fault to plant, and each strikes only at a shallow depth that the seed corpus reaches. The
 // module itself is untouched.
-//   stack_fuzz_planted --list-plants     prints the plants' names
+//   stack_fuzz_planted --list-plants     prints each plant's name and the function it is in
+// A plant counts as found only by a divergence that the harness reports in that function.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,10 +28,23 @@ void __real_stack_clear(stack *s);
 
 namespace {
 
-constexpr const char *kPlants[] = {
-    "push-dropped", "pop-value",  "pop-silent-when-empty", "is-empty",        "size",
-    "is-full",      "peek-value", "peek-result",           "try-push-result", "try-pop-value",
-    "clear-kept",
+struct Plant {
+    const char *name;
+    const char *function;  // the wrapped function it is planted in
+};
+
+constexpr Plant kPlants[] = {
+    {"push-dropped", "stack_push"},
+    {"pop-value", "stack_pop"},
+    {"pop-silent-when-empty", "stack_pop"},
+    {"is-empty", "stack_is_empty"},
+    {"size", "stack_size"},
+    {"is-full", "stack_is_full"},
+    {"peek-value", "stack_peek"},
+    {"peek-result", "stack_peek"},
+    {"try-push-result", "stack_try_push"},
+    {"try-pop-value", "stack_try_pop"},
+    {"clear-kept", "stack_clear"},
 };
 
 const char *planted() {
@@ -54,15 +68,15 @@ extern "C" {
 int LLVMFuzzerInitialize(int *argc, char ***argv) {  // NOLINT(readability-non-const-parameter)
     for (int i = 1; i < *argc; ++i) {
         if (std::strcmp((*argv)[i], "--list-plants") == 0) {
-            for (const char *plant : kPlants) {
-                std::puts(plant);
+            for (const Plant &plant : kPlants) {
+                std::printf("%s %s\n", plant.name, plant.function);
             }
             std::exit(0);
         }
     }
     bool known = false;
-    for (const char *plant : kPlants) {
-        known = known || is(plant);
+    for (const Plant &plant : kPlants) {
+        known = known || is(plant.name);
     }
     if (!known) {
         static_cast<void>(std::fprintf(stderr, "STACK1_PLANT must name a plant\n"));

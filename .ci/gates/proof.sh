@@ -1,4 +1,6 @@
-# about: Frama-C WP proves the header's eight silent functions in every form, debug and NDEBUG; Eva agrees
+# about: Frama-C WP proves the header's eight silent functions in every form, debug and NDEBUG,
+# about: for any top: contracts, termination, no exit but at a failing assertion; callers'
+# about: sequences and loops from those contracts; Eva agrees
 # needs: frama-c-base why3 z3 cvc4 gcc g++
 # tier: full
 # shellcheck shell=bash
@@ -71,7 +73,8 @@ gate() {
     echo "$(frama-c -version): WP with $(z3 --version), $(cvc4 --version | head -n 1)"
     echo "proving src/stack1.h as it stands against proof/contracts.h, with -wp-rte, in the forms:"
     for form in "${proof_forms[@]}"; do echo "  $form: ${proof_flags[$form]}"; done
-    # Each function of each form is a run of its own, six at a time, one prover process each.
+    # Each function of each form is a run of its own, as many at a time as CI's job count, one
+    # prover process each.
     for form in "${proof_forms[@]}"; do
         for function in "${proof_header_functions[@]}"; do runs+=("$form $function"); done
     done
@@ -81,7 +84,9 @@ gate() {
     start=$EPOCHREALTIME
     for run in "${runs[@]}"; do
         read -r form function <<<"$run"
-        while (($(jobs -rp | wc -l) >= 6)); do wait -n || true; done
+        while (($(jobs -rp | wc -l) >= CMAKE_BUILD_PARALLEL_LEVEL)); do
+            wait -n || true
+        done
         log="$work/$form.$function.log"
         (proof_run "$form" "$function" "$log" >"$log.line" 2>&1; touch "$log.proved") &
     done

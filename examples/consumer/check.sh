@@ -72,4 +72,5 @@ expect "$work/pc_c" "c: 3 2 1"
 expect "$work/pc_c_inline" "c: 3 2 1"
 expect "$work/pc_cxx" "c++: 3 2 1"
 expect "$work/pc_stack" "c++ class: 3 2 1"
-echo "consumer ok: $cc/$cxx ${lto:-no-lto} ${link:-default} link, CMake and pkg-config, C (also inline), C++ and stack1::Stack"
+echo "consumer ok: $cc/$cxx ${lto:-no-lto} ${link:-default} link, CMake and pkg-config," \
+    "C (also inline), C++ and stack1::Stack"

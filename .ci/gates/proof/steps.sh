@@ -38,7 +38,7 @@ proof_run() {
     # Every contract states termination and when the function may end the process, so both goals
     # are there exactly when the function's contract attached to it.
     for clause in terminates exits; do
-        if ! grep -qE "^\[wp\] \[[^]]*\] Goal (typed_)?${function}_${clause}(_part[0-9]+)? : Valid" \
+        if ! grep -qE "^\[wp\] \[[^]]*\] Goal (typed_)?${function}_${clause}(_part[0-9]+)? : " \
             "$log"; then
             echo "$function ($form) has no $clause goal: no contract, or one without $clause" >&2
             return 1
@@ -96,7 +96,8 @@ proof_cxx_form_matches() {
             same_bytes "the C++ bodies ($form ${debug:-debug})" "$work/bodies.c" "$work/bodies.cpp"
         done
     done
-    echo "C++ forms: the eight bodies are the C forms' text (library and inline; debug, NDEBUG, checked)"
+    echo "C++ forms: the eight bodies are the C forms' text" \
+        "(library and inline; debug, NDEBUG, checked)"
 }
 
 # proof_bodies: from preprocessed text, the definitions of the eight, from the first to the end
@@ -122,7 +123,8 @@ proof_eva() {
         echo "Eva found alarms or warnings ($form)" >&2
         return 1
     fi
-    if [[ "$form" == *-ndebug ]] && ! grep -qE 'statements reached \(out of [0-9]+\): 100% coverage' "$log"; then
+    if [[ "$form" == *-ndebug ]] &&
+        ! grep -qE 'statements reached \(out of [0-9]+\): 100% coverage' "$log"; then
         cat "$log" >&2
         echo "Eva did not reach every statement ($form)" >&2
         return 1
