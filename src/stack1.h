@@ -90,7 +90,7 @@ typedef struct stack {
 } stack;
 
 /* Makes a new, empty stack and returns it; the caller owns it until stack_free.
- * Returns null when memory cannot be had; nothing is left allocated and nothing is written. */
+ * When memory cannot be had, returns null; nothing is left allocated and nothing is written. */
 STACK1_API stack *stack_create(void);
 
 /* Puts value on top of s.

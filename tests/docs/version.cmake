@@ -29,7 +29,7 @@ foreach(page IN LISTS pages)
         continue()  # a page that is a .so link to another
     endif()
     get_filename_component(name "${page}" NAME)
-    get_filename_component(ext "${page}" EXT)
+    get_filename_component(ext "${page}" LAST_EXT)
     string(REGEX REPLACE "^\\.([0-9])$" "man\\1" section "${ext}")
     expect("${BINARY_DIR}/man/${section}/${name}" "\n?\\.TH [^\n]* \"stack1 @V@\"" "the .TH line")
     math(EXPR checked "${checked} + 1")
