@@ -5,9 +5,9 @@
 # A function's page states each of its Requires: clauses as "F requires that CLAUSE" (or
 # "F and G require that CLAUSE; CLAUSE") and each of its failure cases as "When CASE, F
 # CONSEQUENCE", in the header's words; and every such sentence on the page, and every sentence
-# that begins with When or speaks of a requirement, must be one that the header makes of the
-# functions it names. The README's row of each function gives its Requires: clauses (or
-# "nothing") and its failure cases (or "cannot fail") in the header's words.
+# that begins with When or speaks of a requirement ("require", "must"), must be one that the
+# header makes of the functions it names. The README's row of each function gives its Requires:
+# clauses (or "nothing") and its failure cases (or "cannot fail") in the header's words.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/contract_text.cmake)
 
@@ -68,7 +68,7 @@ foreach(function IN LISTS c_functions)
                     set(header_says "When ${header_says}.")
                 endif()
                 note("${name}: \"${sentence}.\" is not a failure case the header gives "
-                    "${subject}; it gives: ${header_says}")
+                    "${subject}<sc> it gives: ${header_says}")
             elseif(subject STREQUAL function)
                 list(APPEND when_stated "${item}")
             endif()
@@ -87,18 +87,18 @@ foreach(function IN LISTS c_functions)
                 endif()
                 foreach(clause IN LISTS clauses)
                     if(NOT clause IN_LIST ${subject}_requires)
-                        string(REPLACE ";" "; " header_says "${${subject}_requires}")
+                        string(REPLACE ";" "<sc> " header_says "${${subject}_requires}")
                         if(header_says STREQUAL "")
                             set(header_says "nothing")
                         endif()
                         note("${name}: \"${sentence}.\": the header does not require of "
-                            "${subject} that ${clause}; it requires: ${header_says}")
+                            "${subject} that ${clause}<sc> it requires: ${header_says}")
                     elseif(subject STREQUAL function)
                         list(APPEND requires_stated "${clause}")
                     endif()
                 endforeach()
             endforeach()
-        elseif(sentence MATCHES "[Rr]equire")
+        elseif(sentence MATCHES "[Rr]equire| must ")
             note("${name}: \"${sentence}.\" is not in the form \"FUNCTION requires that "
                 "CLAUSE.\"")
         endif()
