@@ -154,7 +154,7 @@ class Stack {
     [[nodiscard]] Values values() const noexcept {
         const ::stack *const s = held();
         // stack_size bounds top as every operation does, so the range never leaves the buffer.
-        return Values(s->items, s->items + detail::stack_size(s));
+        return {s->items, s->items + detail::stack_size(s)};
     }
 
     // The number of values held, from 0 to capacity.

@@ -53,7 +53,7 @@ TEST(RpnFull, FPrintsAFullStackTopFirstAndAgainAfterARefusedPush) {
     std::string listed;
     for (int i = 0; i < STACK_CAPACITY; ++i) {
         args.push_back(std::to_string(i * 3));
-        listed = std::to_string(i * 3) + "\n" + listed;
+        listed.insert(0, std::to_string(i * 3) + "\n");
     }
     args.emplace_back("f");
     Outcome run = run_program(kRpn, args);

@@ -24,7 +24,7 @@ int main() {
     }
     for (int32_t i = 3; i >= 1; --i) {
         if (s->try_pop() != i) {
-            std::fputs("the stack changed\n", stderr);
+            static_cast<void>(std::fputs("the stack changed\n", stderr));
             return 1;
         }
     }
