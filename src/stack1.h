@@ -195,7 +195,7 @@ namespace detail {
 /* An assertion prints its condition as written, so each is spelled out in the caller's own
  * language and names the argument: "s != NULL" in C, "s != nullptr" in C++. */
 #ifdef __cplusplus
-/* NOLINTNEXTLINE(bugprone-macro-parentheses): a parenthesis would show in the message */
+/* NOLINTNEXTLINE(bugprone-macro-parentheses): the message shows the argument as written */
 #define STACK1_ASSERT_NOT_NULL_(pointer) assert(pointer != nullptr)
 #define STACK1_INDEX_(top) static_cast<uint32_t>(top)
 #else
