@@ -1,4 +1,4 @@
-/* The header compiled as C: a C caller can name the type, use the constant and call all twelve
+/* The header compiled as C: a C caller can name the type, use the constant and call all thirteen
  * functions. */
 #include <stdio.h>
 #include <string.h>
@@ -18,6 +18,13 @@ int main(void) {
     }
     ok = stack_is_empty(s) == 0 && stack_is_full(s) == 1 && stack_size(s) == STACK_CAPACITY;
     ok = ok && stack_try_push(s, -1) == 0;
+    for (i = 0; i < STACK_CAPACITY; ++i) { /* every slot, counted down from the top */
+        value = -1;
+        ok = ok && stack_peek_at(s, i, &value) == 1 && value == STACK_CAPACITY - 1 - i;
+    }
+    value = -1;
+    ok = ok && stack_peek_at(s, STACK_CAPACITY, &value) == 0 && stack_peek_at(s, -1, &value) == 0;
+    ok = ok && value == -1 && stack_size(s) == STACK_CAPACITY;
     for (i = STACK_CAPACITY - 1; i >= 1; --i) {
         ok = ok && stack_pop(s) == i;
     }

@@ -1,39 +1,133 @@
-# about: the shared library's ABI against abi/libstack1.so.1.abi, and debian/libstack1-1.symbols
-# needs: cmake make g++ gcc abigail-tools binutils
+# about: the shared library's ABI against the last release's (abi/), the symbols file, an old caller
+# needs: cmake make g++ gcc abigail-tools binutils git
 # tier: full
 # shellcheck shell=bash
 
-# The ABI: the exported functions and the layout of the record. A debug build of the shared
-# library is compared with the committed description of the released ABI: an incompatible
-# change (a changed signature or layout, a removed function) fails; so does a compatible one (an
-# added function) until the description and the Debian symbols file are brought up to date.
-# The symbols file must list exactly the library's exports, under its SONAME (the check that
-# CTest runs in a shared build, as Symbols.DebianSymbolsFileListsExactlyTheExports).
+# The ABI: the exported functions and the layout of the record. abi/libstack1.so.1.abi describes
+# the ABI of the last release, the commit below, and stays so until the next release is made: a
+# debug build of the shared library is compared with it. Functions added since, and nothing else,
+# pass, each listed in debian/libstack1-1.symbols at the version being made; a removed or changed
+# function, a changed layout, an added variable, or an added function that the symbols file does
+# not list at that version fails. A caller built with the last release's header then links
+# against the new library and runs with it, through the library and inline. The symbols file
+# must list exactly the library's exports, under its SONAME (the check that CTest runs in a
+# shared build, as Symbols.DebianSymbolsFileListsExactlyTheExports). Needs a clone with history.
+
+# The release that abi/libstack1.so.1.abi describes: when a release is made, this becomes its
+# commit and the description its library's (abi_describe_command).
+abi_baseline=1397dc76da32891df19f00240bd9295851175381
+
 gate() {
-    local work=build/ci-abi status=0
-    rm -rf "$work"
+    local work=build/ci-abi status=0 version baseline previous added
+    rm -rf "$work" && mkdir -p "$work/old/include"
+    abi_fetch_baseline "$work/old"
+    version=$(abi_header_version src/stack1.h)
+    baseline=$(abi_header_version "$work/old/include/stack1.h")
+    previous=$(sed -n 's/^## \([0-9][0-9.]*\) .*/\1/p' NEWS.md | sed -n 2p)
+    if [[ "$baseline" != "$previous" ]]; then
+        echo "abi/ describes $baseline, but the release before $version is $previous (NEWS.md):" \
+            "set abi_baseline in $(basename "${BASH_SOURCE[0]}") to its commit and run" >&2
+        echo "  $(abi_describe_command "<a build of that commit>")" >&2
+        return 1
+    fi
+    same_bytes "abi/libstack1.so.1.abi, the description of $baseline's ABI," \
+        "$work/old/libstack1.so.1.abi" abi/libstack1.so.1.abi
+
     abi_build "$work"
     abidiff --no-show-locs abi/libstack1.so.1.abi \
         "$work/src/libstack1.so.1" >"$work/abidiff.txt" || status=$?
-    if ((status != 0)); then
-        cat "$work/abidiff.txt" >&2
-        # abidiff's status says "changed" for a changed layout as for an added function; only
-        # additions, with nothing removed or changed, are compatible.
-        if ((status & 8)) || ! grep -qE '^Functions changes summary: 0 Removed, 0 Changed' \
-            "$work/abidiff.txt" || ! grep -qE '^Variables changes summary: 0 Removed, 0 Changed' \
-            "$work/abidiff.txt"; then
-            echo "libstack1.so.1 breaks the released ABI (abidiff status $status)" >&2
-        elif ((status & 4)); then
-            echo "libstack1.so.1 changes the ABI compatibly: describe it anew with" >&2
-            echo "  $(abi_describe_command "$work")" >&2
-            echo "and list its new symbols in debian/libstack1-1.symbols" >&2
-        fi
-        return 1
-    fi
+    cat "$work/abidiff.txt"
+    added=$(abi_added_functions "$work/abidiff.txt" "$status")
+    abi_listed_at "$version" "$added"
     cmake -DLIBRARY="$work/src/libstack1.so.1" -DNM=nm -DOBJDUMP=objdump \
         -DSYMBOLS=debian/libstack1-1.symbols -P tests/symbols_file.cmake
-    echo "ABI unchanged"
+    echo "the ABI of $baseline, and added since: ${added//$'\n'/ }"
+    abi_old_caller "$work" "$baseline" "$version"
     rm -rf "$work"
+}
+
+# abi_fetch_baseline DIR: the baseline release's header and ABI description, from git.
+abi_fetch_baseline() {
+    if ! git cat-file -e "$abi_baseline^{commit}" 2>/dev/null; then
+        echo "commit $abi_baseline, the release abi/ describes, is not in this clone:" \
+            "the abi gate needs the history (git fetch --unshallow)" >&2
+        return 1
+    fi
+    git show "$abi_baseline:src/stack1.h" >"$1/include/stack1.h"
+    git show "$abi_baseline:abi/libstack1.so.1.abi" >"$1/libstack1.so.1.abi"
+}
+
+# abi_header_version HEADER: the STACK1_VERSION a header states.
+abi_header_version() {
+    local stated
+    stated=$(sed -n 's/^#define STACK1_VERSION "\(.*\)"$/\1/p' "$1")
+    if [[ -z "$stated" ]]; then
+        echo "no STACK1_VERSION in $1" >&2
+        return 1
+    fi
+    echo "$stated"
+}
+
+# abi_added_functions REPORT STATUS: prints the functions that abidiff's REPORT (given with its
+# exit STATUS) shows added, one a line, and fails unless added functions are all it shows.
+# abidiff's status says "changed" for a changed layout as for an added function, and does not
+# count every change in its summaries, so any line but those of added functions fails.
+abi_added_functions() {
+    local names count rest
+    if (($2 == 0)); then
+        return 0
+    fi
+    names=$(sed -n "s/^  \[A\] 'function .*'  *{\([a-z_0-9]*\)}$/\1/p" "$1")
+    count=$(grep -c . <<<"$names" || true)
+    rest=$(grep -vxE "Functions changes summary: 0 Removed, 0 Changed, $count Added functions?|\
+Variables changes summary: 0 Removed, 0 Changed, 0 Added variables?|$count Added functions?:|\
+  \[A\] 'function .*'  *\{[a-z_0-9]+\}|" "$1" || true)
+    if (($2 != 4 || count == 0)) || [[ -n "$rest" ]]; then
+        echo "libstack1.so.1 changes the ABI of the last release otherwise than by adding" \
+            "functions (abidiff status $2):" >&2
+        echo "${rest:-(no function added)}" >&2
+        return 1
+    fi
+    echo "$names"
+}
+
+# abi_listed_at VERSION FUNCTIONS: each of the newline-separated FUNCTIONS is in the symbols
+# file at VERSION, so that a package using it depends on a libstack1-1 that has it.
+abi_listed_at() {
+    local name at wrong=""
+    for name in $2; do
+        at=$(awk -v symbol="$name@Base" '$1 == symbol { print $2 }' debian/libstack1-1.symbols)
+        if [[ "$at" != "$1" ]]; then
+            wrong+="  $name: ${at:-not listed}"$'\n'
+        fi
+    done
+    if [[ -n "$wrong" ]]; then
+        echo "functions added since the last release, not listed at $1 in" \
+            "debian/libstack1-1.symbols:" >&2
+        echo -n "$wrong" >&2
+        return 1
+    fi
+}
+
+# abi_old_caller WORK BASELINE VERSION: abi/old_caller.c built with the baseline's header, through
+# the library and inline, linked against the new library and run with it.
+abi_old_caller() {
+    local form expected got
+    expected=$'STACK IS EMPTY!STACK IS FULL!\nbuilt with '"$2, running on $3: ok"
+    for form in library inline; do
+        local defines=()
+        [[ "$form" == library ]] || defines=(-DSTACK1_INLINE)
+        gcc -std=c99 -Wall -Wextra -Werror "${defines[@]}" -I"$1/old/include" \
+            -o "$1/old/caller-$form" abi/old_caller.c -L"$1/src" -lstack1
+        readelf -d "$1/old/caller-$form" | grep -q 'NEEDED.*\[libstack1\.so\.1\]'
+        got=$(LD_LIBRARY_PATH="$1/src" "$1/old/caller-$form" 2>&1) || true
+        if [[ "$got" != "$expected" ]]; then
+            echo "a caller built with $2's header ($form), run with this library, printed:" >&2
+            echo "$got" >&2
+            return 1
+        fi
+        echo "a $2 caller ($form) links and runs with $3"
+    done
 }
 
 # abi_build DIR: the shared library as the ABI description is made from (gcc, debug information,
