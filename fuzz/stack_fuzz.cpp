@@ -235,10 +235,10 @@ struct Checked {
         agree(got == inline_ops::peek_at(twin, depth, &twin_value) && value == twin_value,
               "inline peek_at disagrees");
         agree(same(got, value, cxx_ops::peek(cxx, depth)), "Stack::peek(depth) disagrees");
-        const auto size = static_cast<int32_t>(model.size());
-        if (depth < 0 || depth >= size
+        const auto held = static_cast<int32_t>(model.size());
+        if (depth < 0 || depth >= held
                 ? got != 0 || value != kUntouched
-                : got != 1 || value != model[static_cast<std::size_t>(size - 1 - depth)]) {
+                : got != 1 || value != model[static_cast<std::size_t>(held - 1 - depth)]) {
             fail("peek_at disagrees");
         }
     }
