@@ -51,6 +51,15 @@ foreach(page IN LISTS man3_pages)
     install(FILES ${PROJECT_BINARY_DIR}/man/man3/${name}.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT stack1_dev)
 endforeach()
+# The C++ class's page is stack1.hpp.3, a name that every file system of a checkout takes; man
+# finds it as stack1::Stack by a .so link of that name, made here. Not for Windows, whose file
+# systems refuse a colon in a name.
+if(NOT WIN32)
+    set(cxx_link ${PROJECT_BINARY_DIR}/man/man3/stack1::Stack.3)
+    file(CONFIGURE OUTPUT ${cxx_link} CONTENT ".so man3/stack1.hpp.3\n")
+    stack1_gzip(${cxx_link} ${cxx_link}.gz)
+    install(FILES ${cxx_link}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT stack1_dev)
+endif()
 
 if(TARGET driver_stack1)
     install(TARGETS driver_stack1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}

@@ -21,6 +21,9 @@ int is_full(const stack *s) {
 int peek(const stack *s, int32_t *value) {
     return stack_peek(s, value);
 }
+int peek_at(const stack *s, int32_t depth, int32_t *value) {
+    return stack_peek_at(s, depth, value);
+}
 int try_push(stack *s, int32_t value) {
     return stack_try_push(s, value);
 }
@@ -71,6 +74,16 @@ std::optional<int32_t> try_pop(Twin *t) {
 }
 std::optional<int32_t> peek(const Twin *t) {
     return t->s.peek();
+}
+std::optional<int32_t> peek(const Twin *t, int32_t depth) {
+    return t->s.peek(depth);
+}
+Seen values(const Twin *t) {
+    const stack1::Stack::Values values = t->s.values();
+    return Seen{{values.begin(), values.end()},
+                {values.rbegin(), values.rend()},
+                values.size(),
+                values.empty()};
 }
 int32_t size(const Twin *t) {
     return t->s.size();

@@ -21,6 +21,7 @@ int __real_stack_is_empty(const stack *s);
 int32_t __real_stack_size(const stack *s);
 int __real_stack_is_full(const stack *s);
 int __real_stack_peek(const stack *s, int32_t *value);
+int __real_stack_peek_at(const stack *s, int32_t depth, int32_t *value);
 int __real_stack_try_push(stack *s, int32_t value);
 int __real_stack_try_pop(stack *s, int32_t *value);
 void __real_stack_clear(stack *s);
@@ -45,6 +46,7 @@ constexpr Plant kPlants[] = {
     {"try-push-result", "stack_try_push"},
     {"try-pop-value", "stack_try_pop"},
     {"clear-kept", "stack_clear"},
+    {"peek-at-one-too-deep", "stack_peek_at"},
 };
 
 const char *planted() {
@@ -121,6 +123,15 @@ int __wrap_stack_peek(const stack *s, int32_t *value) {
         *value ^= 1;
     }
     return is("peek-result") && s->top == 2 ? 0 : got;
+}
+
+// Reads the slot below the one asked for, top - depth - 2, as an off-by-one in the slot
+// arithmetic would; at the bottom depth that is a refusal instead of the bottom value.
+int __wrap_stack_peek_at(const stack *s, int32_t depth, int32_t *value) {
+    if (is("peek-at-one-too-deep") && s->top == 2 && depth >= 0) {
+        return __real_stack_peek_at(s, depth + 1, value);
+    }
+    return __real_stack_peek_at(s, depth, value);
 }
 
 int __wrap_stack_try_push(stack *s, int32_t value) {

@@ -6,7 +6,7 @@
 // definitions (the noisy push and pop through their silent counterparts), and a stack1::Stack
 // through its members (whose push and pop write the same messages once more).
 //
-// Input, byte by byte: an opcode byte, taken modulo 11, picks the operation:
+// Input, byte by byte: an opcode byte, taken modulo 13, picks the operation:
 //   0  push: the next four bytes, little-endian, are the value
 //   1  pop
 //   2  is_empty
@@ -17,6 +17,9 @@
 //   8  try_pop
 //   9  clear
 //   10 try_burst: as burst, through try_push
+//   11 peek_at: the next byte, as a signed 8-bit number, is the depth (past the capacity both
+//      ways), and Stack::peek(depth) too
+//   12 values: Stack::values() read forwards and backwards, against the model
 // Missing operand bytes read as zero. create and free frame every input.
 #include <fcntl.h>
 #include <unistd.h>
@@ -224,6 +227,32 @@ struct Checked {
         }
     }
 
+    void peek_at(int32_t depth) {
+        function = "stack_peek_at";
+        int32_t value = kUntouched;
+        const int got = stack_peek_at(s, depth, &value);
+        int32_t twin_value = kUntouched;
+        agree(got == inline_ops::peek_at(twin, depth, &twin_value) && value == twin_value,
+              "inline peek_at disagrees");
+        agree(same(got, value, cxx_ops::peek(cxx, depth)), "Stack::peek(depth) disagrees");
+        const auto held = static_cast<int32_t>(model.size());
+        if (depth < 0 || depth >= held
+                ? got != 0 || value != kUntouched
+                : got != 1 || value != model[static_cast<std::size_t>(held - 1 - depth)]) {
+            fail("peek_at disagrees");
+        }
+    }
+
+    void values() {
+        function = "stack1::Stack::values";
+        const cxx_ops::Seen seen = cxx_ops::values(cxx);
+        const std::vector<int32_t> backward(model.rbegin(), model.rend());
+        if (seen.forward != model || seen.backward != backward ||
+            seen.size != static_cast<int32_t>(model.size()) || seen.empty != model.empty()) {
+            fail("Stack::values disagrees");
+        }
+    }
+
     void try_push(int32_t value) {
         function = "stack_try_push";
         const int got = stack_try_push(s, value);
@@ -279,7 +308,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     }
     c.settle();
     for (Reader in(data, size); !in.done(); ++c.op) {
-        switch (in.byte() % 11U) {
+        switch (in.byte() % 13U) {
             case 0:
                 c.push(in.value());
                 break;
@@ -312,10 +341,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
             case 9:
                 c.clear();
                 break;
-            default:
+            case 10:
                 for (int n = in.byte(); n > 0; --n) {
                     c.try_push(n - 1);
                 }
+                break;
+            case 11:
+                c.peek_at(static_cast<int8_t>(in.byte()));
+                break;
+            default:
+                c.values();
                 break;
         }
         c.settle();

@@ -1,7 +1,8 @@
-/* The header compiled as C: a C caller can name the type, use the constant and call all twelve
+/* The header compiled as C: a C caller can name the type, use the constant and call all thirteen
  * functions. Every slot is written and read back, once through the silent functions (the inline
  * definitions, in an inline build) and once through stack_push and stack_pop (the library's), so
- * that each side reads what the other wrote, in every slot. Prints "ok" as its last act. */
+ * that each side reads what the other wrote, in every slot; every depth is read in place too.
+ * Prints "ok" as its last act. */
 #include <stdio.h>
 #include <string.h>
 
@@ -48,6 +49,20 @@ static int drain(stack *s, int through_try_pop) {
     return ok && stack_try_pop(s, &value) == 0 && value == value_at(0);
 }
 
+/* Reads every depth of a full s in place, top first, then the refused depths past either end. */
+static int peek_every_depth(const stack *s) {
+    int32_t depth;
+    int32_t value = 0;
+    int ok = 1;
+    for (depth = 0; depth < STACK_CAPACITY; ++depth) {
+        ok = ok && stack_peek_at(s, depth, &value) == 1 &&
+             value == value_at(STACK_CAPACITY - 1 - depth);
+    }
+    value = 1;
+    ok = ok && stack_peek_at(s, STACK_CAPACITY, &value) == 0 && stack_peek_at(s, -1, &value) == 0;
+    return ok && value == 1 && stack_size(s) == STACK_CAPACITY;
+}
+
 int main(void) {
     stack *s = stack_create();
     int ok;
@@ -56,7 +71,7 @@ int main(void) {
     }
     ok = fill(s, 1) && drain(s, 0);
     ok = ok && fill(s, 0) && drain(s, 1);
-    ok = ok && fill(s, 1);
+    ok = ok && fill(s, 1) && peek_every_depth(s);
     stack_clear(s);
     ok = ok && stack_is_empty(s) == 1 && stack_size(s) == 0 && fill(s, 0);
     stack_free(s);

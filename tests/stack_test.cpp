@@ -36,6 +36,7 @@ static_assert(same_signature<void (*)(stack *)>(&stack_free));
 static_assert(same_signature<int32_t (*)(const stack *)>(&stack_size));
 static_assert(same_signature<int (*)(const stack *)>(&stack_is_full));
 static_assert(same_signature<int (*)(const stack *, int32_t *)>(&stack_peek));
+static_assert(same_signature<int (*)(const stack *, int32_t, int32_t *)>(&stack_peek_at));
 static_assert(same_signature<int (*)(stack *, int32_t)>(&stack_try_push));
 static_assert(same_signature<int (*)(stack *, int32_t *)>(&stack_try_pop));
 static_assert(same_signature<void (*)(stack *)>(&stack_clear));

@@ -17,9 +17,11 @@
 #   - libstack1-1 and libstack1-dev are Multi-Arch: same, stack1 foreign; -dbgsym packages exist;
 #     stack1.pc names /usr as it is;
 #   - lintian --pedantic --info --display-info on the .changes reports nothing;
+#   - stack1, whose program calls only what 1.1.0 had, depends on libstack1-1 (>= 1.1.0);
 #   - an install root: libstack1-dev alone is refused until libstack1-1 is there; a consumer
-#     built against the packages gets libstack1-1 (>= 1.1.0) from dpkg-shlibdeps; purge leaves
-#     nothing behind; the amd64 and i386 libstack1-1 and libstack1-dev install side by side;
+#     built against the packages, which calls stack_peek_at, gets libstack1-1 (>= 1.3.0) from
+#     dpkg-shlibdeps; purge leaves nothing behind; the amd64 and i386 libstack1-1 and
+#     libstack1-dev install side by side;
 #   - autopkgtest runs debian/tests (the consumers, the program, the manual pages) against the
 #     .changes in a fresh minimal root, none skipped;
 #   - gdb finds the debug information of libstack1.so.1 in libstack1-1-dbgsym.

@@ -10,7 +10,8 @@
 # example consumer against it with gcc and clang, with and without LTO; runs docs/install.md's
 # recipe and the README's pkg-config lines as written, with a home of their own, on a
 # configuration that may not find GoogleTest or Google Benchmark, whose components must add up
-# to its plain install; then a shared build with the static library beside it, whose runtime and
+# to its plain install, and docs/install.md's Debug install, whose library stops a caller that
+# breaks a contract; then a shared build with the static library beside it, whose runtime and
 # program components alone must give a program that starts, and whose callers get the kind they
 # ask for, shared if none, and a shared build alone, whose callers that ask for the static
 # library are refused; then builds with absolute folders, with a relative include folder of its
@@ -51,6 +52,20 @@ gate() {
     HOME="$work/home" run_doc_block README.md pkg-config "$work/home/app"
     expect_output "c: 3 2 1" "$work/home/app/app"
     examples/consumer/check.sh "$plain" gcc g++
+
+    # The Debug install as written: a caller that breaks a contract, built with NDEBUG itself,
+    # stops at the library's assertion, which names the argument.
+    rm -rf build/install-debug
+    HOME="$work/home" run_doc_block docs/install.md install-debug
+    local debug="$work/home/.local/stack1-debug" status=0
+    gcc -DNDEBUG -I"$debug/include" -o "$work/misuse" tests/install/misuse.c \
+        -L"$debug/lib" -lstack1
+    "$work/misuse" 2>"$work/misuse.txt" || status=$?
+    cat "$work/misuse.txt"
+    ((status == 134))  # SIGABRT, from assert
+    grep -qF "stack_try_pop(stack*, int32_t*): Assertion \`value != nullptr' failed." \
+        "$work/misuse.txt"
+    rm -rf build/install-debug
 
     # Both kinds side by side, as libstack1-dev installs them: a caller that asks for neither gets
     # the shared library, and one that asks for the static library gets it.

@@ -30,7 +30,7 @@ foreach(page IN LISTS pages)
         continue()  # a page that is a .so link to another
     endif()
     get_filename_component(name "${page}" NAME)
-    get_filename_component(ext "${page}" EXT)
+    get_filename_component(ext "${page}" LAST_EXT)
     string(REGEX REPLACE "^\\.([0-9])$" "man\\1" section "${ext}")
     expect("${BINARY_DIR}/man/${section}/${name}" "\n?\\.TH [^\n]* \"stack1 @V@\"" "the .TH line")
     math(EXPR checked "${checked} + 1")
@@ -56,11 +56,21 @@ list(TRANSFORM releases REPLACE "[\n# ]" "")
 # the piece of one of its lines that does. Each must still be found.
 set(history
     ".ci/gates/debian.sh|at a version from 1.1.0 on"
+    ".ci/gates/debian.sh|what 1.1.0 had"
     ".ci/gates/debian.sh|libstack1-1 (>= 1.1.0)"
+    ".ci/gates/debian.sh|libstack1-1 (>= 1.3.0)"
     ".ci/gates/debian/checks.sh|first=1.1.0"
-    ".ci/gates/debian/roots.sh|libstack1-1 (>= 1.1.0)"
+    ".ci/gates/debian/checks.sh|from 1.1.0 on"
+    ".ci/gates/debian/checks.sh|that 1.1.0 had"
+    ".ci/gates/debian/checks.sh|libstack1-1 (>= 1.1.0)"
+    ".ci/gates/debian/roots.sh|came in 1.3.0"
+    ".ci/gates/debian/roots.sh|libstack1-1 (>= 1.3.0)"
+    "README.md|(new in 1.3.0)"
     "docs/install.md|`libstack1-1 (>= 1.1.0)`"
-    "docs/install.md|first in `libstack1.so.1` in 1.1.0.")
+    "docs/install.md|`libstack1-1 (>= 1.3.0)`"
+    "docs/install.md|came in 1.3.0"
+    "docs/install.md|first in `libstack1.so.1` in 1.1.0"
+    "docs/man3/stack_peek_at.3|came in stack1 1.3.0")
 # The files read: every text the tree keeps but the records of past releases (NEWS.md, the
 # Debian changelog, the symbols file's first version of each function) and this file.
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}"

@@ -3,8 +3,9 @@
 # The debian gate's checks of the packages it built: fields, symbol versions, lintian,
 # autopkgtest and the debug information. Sourced by .ci/gates/debian.sh.
 
-# debian_fields FOLDER VERSION: Multi-Arch as each package says, the -dbgsym packages, and a
-# stack1.pc that names /usr as it is.
+# debian_fields FOLDER VERSION: Multi-Arch as each package says, the -dbgsym packages, a
+# stack1.pc that names /usr as it is, and a program that depends on libstack1-1 from 1.1.0 on:
+# it calls only functions that 1.1.0 had, and the symbols file dates each function.
 debian_fields() {
     local package want got
     for package in libstack1-1:same libstack1-dev:same stack1:foreign; do
@@ -20,7 +21,13 @@ debian_fields() {
         tar -xO --wildcards './usr/lib/*/pkgconfig/stack1.pc' >"$1/stack1.pc"
     grep -qx 'prefix=/usr' "$1/stack1.pc"
     grep -qxF "includedir=\${prefix}/include" "$1/stack1.pc"
-    echo "Multi-Arch: libstack1-1 same, libstack1-dev same, stack1 foreign; stack1.pc: prefix=/usr"
+    got=$(dpkg-deb -f "$1/stack1_$2_amd64.deb" Depends)
+    if [[ "$got" != *"libstack1-1 (>= 1.1.0)"* ]]; then
+        echo "stack1 depends on '$got', not on libstack1-1 (>= 1.1.0)" >&2
+        return 1
+    fi
+    echo "Multi-Arch: libstack1-1 same, libstack1-dev same, stack1 foreign; stack1.pc: prefix=/usr;"
+    echo "stack1 depends on libstack1-1 (>= 1.1.0)"
 }
 
 # debian_tests_ran LOG HELD: the package build whose output is LOG ran, and passed, exactly the

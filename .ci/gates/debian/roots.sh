@@ -115,10 +115,11 @@ debian_install_script() {
     mkdir -p /tmp/consumer/debian
     printf 'Source: consumer\n\nPackage: consumer\nArchitecture: any\n' \
         >/tmp/consumer/debian/control
+    # It calls stack_peek_at, which came in 1.3.0, so it needs a libstack1-1 that has it.
     gcc -O2 -o /tmp/consumer/consumer consumer.c -lstack1
     out=$(cd /tmp/consumer && dpkg-shlibdeps -O consumer)
     echo "dpkg-shlibdeps: $out"
-    case "$out" in *"libstack1-1 (>= 1.1.0)"*) ;; *) return 1 ;; esac
+    case "$out" in *"libstack1-1 (>= 1.3.0)"*) ;; *) return 1 ;; esac
 
     dpkg --purge stack1 libstack1-1-dbgsym libstack1-dev libstack1-1
     list_files >/out/after.txt
