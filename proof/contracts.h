@@ -1,15 +1,20 @@
-/* The contracts of stack1.h's seven silent functions, in ACSL, for Frama-C's WP. They restate the
+/* The contracts of stack1.h's eight silent functions, in ACSL, for Frama-C's WP. They restate the
  * header's comments, one behaviour for the case that acts and one for the case that refuses, and
  * attach to whichever form of the definitions forms.c compiled (Frama-C merges a contract written
  * on a later declaration into the definition).
  *
- * What a function may assume on entry depends on the build, because a debug build asserts and
- * the prover must show every assert holds:
- *  - with NDEBUG, or in a caller's inline copies without STACK1_CHECK_RECORD, only that s points
- *    at a record whose buffer has STACK_CAPACITY slots; top may hold any value at all, so the
- *    runtime-error goals cover a damaged top outside 0..STACK_CAPACITY as well;
- *  - in the library's copies, or with STACK1_CHECK_RECORD, with assertions on, also that the
- *    record is sound (capacity and top in range), which is what the asserts check.
+ * Every function is handed any record whose pointers are sound: s points at a record whose buffer
+ * has STACK_CAPACITY slots, and top may hold any value at all, so the runtime-error goals cover a
+ * damaged top outside 0..STACK_CAPACITY in every form. What happens then depends on the build:
+ *  - with NDEBUG, or in a caller's inline copies without STACK1_CHECK_RECORD, a damaged record
+ *    holds nothing and has no room: the behaviours below say what each function does with it;
+ *  - in the library's copies, or with STACK1_CHECK_RECORD, with assertions on, the record check
+ *    fails on it (on a wrong capacity too) and the process stops there: stops(s) below.
+ * Every function terminates (`terminates \true`), ends the process only where stops(s) holds
+ * (`exits \old(stops(s))`), which is nowhere in the forms that do not check the record, and
+ * returns wherever it does not hold (`ensures !\old(stops(s))`). With proof/include/assert.h as
+ * the model of assert, a failing assertion is the one exit a body has; any other, a call of exit
+ * say, is a goal that fails. The null assertions never fail: every pointer is required valid.
  * A value pointer must not point into the record or its buffer: the contracts promise that s is
  * unchanged, or changed only as stated, and a write through value must not change it. */
 #ifndef STACK1_CONTRACTS_H
@@ -27,9 +32,13 @@
     predicate outside(stack *s, int32_t *value) =
       \valid(value) && \separated(value, s, s->items + (0 .. STACK_CAPACITY - 1));
 
+    predicate in_range(stack *s) = 0 <= s->top <= STACK_CAPACITY;
+
     predicate holds_value(stack *s) = 0 < s->top <= STACK_CAPACITY;
 
     predicate has_room(stack *s) = 0 <= s->top < STACK_CAPACITY;
+
+    predicate holds_depth(stack *s, integer depth) = holds_value(s) && 0 <= depth < s->top;
 
     predicate same_slots{L1, L2}(stack *s) =
       \forall integer i; 0 <= i < STACK_CAPACITY ==>
@@ -37,46 +46,68 @@
 */
 
 #if !defined(NDEBUG) && (defined(STACK1_BUILDING) || defined(STACK1_CHECK_RECORD))
-/*@ predicate entry(stack *s) = record(s) && sound(s); */
+/*@ predicate stops(stack *s) = !sound(s); */
 #else
-/*@ predicate entry(stack *s) = record(s); */
+/*@ predicate stops(stack *s) = \false; */
 #endif
 
-/*@ requires entry((stack *)s);
+/* A record that a call returns on, in this form: what a caller may hand one. */
+/*@ predicate accepted(stack *s) = record(s) && !stops(s); */
+
+/*@ requires record((stack *)s);
+    terminates \true;
     assigns \nothing;
-    behavior empty:
-      assumes s->top == 0;
-      ensures \result == 1;
-    behavior not_empty:
-      assumes s->top != 0;
+    exits \old(stops((stack *)s));
+    ensures !\old(stops((stack *)s));
+    behavior holds_value:
+      assumes holds_value((stack *)s);
       ensures \result == 0;
+    behavior empty_or_damaged:
+      assumes !holds_value((stack *)s);
+      ensures \result == 1;
     complete behaviors;
     disjoint behaviors;
 */
 STACK1_INLINABLE int stack_is_empty(const stack *s);
 
-/*@ requires entry((stack *)s);
+/*@ requires record((stack *)s);
+    terminates \true;
     assigns \nothing;
-    ensures \result == s->top;
+    exits \old(stops((stack *)s));
+    ensures !\old(stops((stack *)s));
+    behavior in_range:
+      assumes in_range((stack *)s);
+      ensures \result == s->top;
+    behavior damaged:
+      assumes !in_range((stack *)s);
+      ensures \result == 0;
+    complete behaviors;
+    disjoint behaviors;
 */
 STACK1_INLINABLE int32_t stack_size(const stack *s);
 
-/*@ requires entry((stack *)s);
+/*@ requires record((stack *)s);
+    terminates \true;
     assigns \nothing;
-    behavior full:
-      assumes s->top == STACK_CAPACITY;
-      ensures \result == 1;
-    behavior not_full:
-      assumes s->top != STACK_CAPACITY;
+    exits \old(stops((stack *)s));
+    ensures !\old(stops((stack *)s));
+    behavior has_room:
+      assumes has_room((stack *)s);
       ensures \result == 0;
+    behavior full_or_damaged:
+      assumes !has_room((stack *)s);
+      ensures \result == 1;
     complete behaviors;
     disjoint behaviors;
 */
 STACK1_INLINABLE int stack_is_full(const stack *s);
 
-/*@ requires entry((stack *)s);
+/*@ requires record((stack *)s);
     requires outside((stack *)s, value);
+    terminates \true;
     assigns *value;
+    exits \old(stops((stack *)s));
+    ensures !\old(stops((stack *)s));
     behavior holds_value:
       assumes holds_value((stack *)s);
       ensures *value == s->items[s->top - 1];
@@ -90,8 +121,30 @@ STACK1_INLINABLE int stack_is_full(const stack *s);
 */
 STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value);
 
-/*@ requires entry(s);
+/*@ requires record((stack *)s);
+    requires outside((stack *)s, value);
+    terminates \true;
+    assigns *value;
+    exits \old(stops((stack *)s));
+    ensures !\old(stops((stack *)s));
+    behavior holds_depth:
+      assumes holds_depth((stack *)s, depth);
+      ensures *value == s->items[s->top - 1 - depth];
+      ensures \result == 1;
+    behavior beyond_or_damaged:
+      assumes !holds_depth((stack *)s, depth);
+      ensures *value == \old(*value);
+      ensures \result == 0;
+    complete behaviors;
+    disjoint behaviors;
+*/
+STACK1_INLINABLE int stack_peek_at(const stack *s, int32_t depth, int32_t *value);
+
+/*@ requires record(s);
+    terminates \true;
     assigns s->top, s->items[s->top];
+    exits \old(stops(s));
+    ensures !\old(stops(s));
     behavior has_room:
       assumes has_room(s);
       ensures s->top == \old(s->top) + 1;
@@ -109,9 +162,12 @@ STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value);
 */
 STACK1_INLINABLE int stack_try_push(stack *s, int32_t value);
 
-/*@ requires entry(s);
+/*@ requires record(s);
     requires outside(s, value);
+    terminates \true;
     assigns s->top, *value;
+    exits \old(stops(s));
+    ensures !\old(stops(s));
     behavior holds_value:
       assumes holds_value(s);
       ensures s->top == \old(s->top) - 1;
@@ -129,8 +185,11 @@ STACK1_INLINABLE int stack_try_push(stack *s, int32_t value);
 */
 STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
 
-/*@ requires entry(s);
+/*@ requires record(s);
+    terminates \true;
     assigns s->top;
+    exits \old(stops(s));
+    ensures !\old(stops(s));
     ensures s->top == 0;
     ensures same_slots{Pre, Post}(s);
 */

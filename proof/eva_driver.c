@@ -1,4 +1,4 @@
-/* A caller of every one of stack1.h's seven silent functions on a record whose top is any int32_t
+/* A caller of every one of stack1.h's eight silent functions on a record whose top is any int32_t
  * at all, for Frama-C's Eva: a second, independent check that no call, on a sound or a damaged
  * record, reads or writes outside the buffer or overflows. Read only by Frama-C; the form of the
  * definitions is chosen as for forms.c. */
@@ -22,6 +22,7 @@ int main(void) {
     seen += stack_size(&s) == 0;
     seen += stack_is_full(&s);
     seen += stack_peek(&s, &value);
+    seen += stack_peek_at(&s, any_int32(), &value);
     seen += stack_try_push(&s, any_int32());
     s.top = any_int32();
     seen += stack_try_pop(&s, &value);

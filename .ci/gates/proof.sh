@@ -1,21 +1,23 @@
-# about: Frama-C WP proves the header's seven silent functions in every form, debug and NDEBUG;
-# about: Eva agrees
+# about: Frama-C WP proves the header's eight silent functions in every form, debug and NDEBUG,
+# about: for any top: contracts, termination, no exit but at a failing assertion; callers'
+# about: sequences and loops from those contracts; Eva agrees
 # needs: frama-c-base why3 z3 cvc4 gcc g++
 # tier: full
 # shellcheck shell=bash
 
 # What this proves: src/stack1.h as committed, preprocessed by gcc in each form below, against
 # the contracts in proof/contracts.h, with WP's runtime-error goals (-wp-rte: every memory
-# access valid, no signed overflow, for any top a record can hold where the build does not
-# assert a sound record), the functional behaviours, and the sequences in proof/forms.c proved
-# from those contracts. Provers: Z3 and CVC4 through Why3 (WP's default, Alt-Ergo, is not in
-# Debian 12), with Frama-C's own simplifier Qed. WP does not model the heap, so stack_create
-# and stack_free are the tests' business, not this gate's.
+# access valid, no signed overflow, for any top a record can hold), the functional behaviours,
+# termination, and that no function ends the process but at a failing assertion (with
+# proof/include/assert.h as the model of one); and the sequences in proof/forms.c, loops that
+# callers write included, proved from those contracts. Provers: Z3 and CVC4 through Why3 (WP's
+# default, Alt-Ergo, is not in Debian 12), with Frama-C's own simplifier Qed. WP does not model
+# the heap, so stack_create and stack_free are the tests' business, not this gate's.
 #
-# The gate fails on any goal not proved, on any warning from Frama-C, on a function with fewer
-# goals than proof/goals.txt expects (a contract that no longer attaches to its function shows
-# that way), and on a smoke test that finds a contract contradictory or code unreachable,
-# except where proof_dead_code_allowed below says why.
+# The gate fails on any goal not proved, on any warning from Frama-C, on a function without its
+# own termination and exit goals (a contract that no longer attaches to its function, or that
+# lost either clause, shows that way), and on a smoke test that finds a contract contradictory
+# or code unreachable, except where proof_dead_code_allowed below says why.
 
 # The forms a compiler can get from the header, with the preprocessor flags that select them.
 # The C++ copies in namespace stack1::detail are the C text word for word (see
@@ -28,21 +30,38 @@ declare -A proof_flags=(
     [inline-ndebug]="-DSTACK1_INLINE -DNDEBUG"
     [inline-checked]="-DSTACK1_INLINE -DSTACK1_CHECK_RECORD"
 )
-proof_functions=(stack_is_empty stack_size stack_is_full stack_peek stack_try_push stack_try_pop
-    stack_clear push_then_pop clear_then_queries full_refuses_push)
+# What WP proves, one run each: the header's eight silent functions in every form, then forms.c's
+# sequences. Those are proved from the contracts alone, never from the bodies, and the contracts
+# differ between forms only in stops(s), whether the record check stops a call: so each
+# sequence is proved in one form with that check and in one without it.
+proof_header_functions=(stack_is_empty stack_size stack_is_full stack_peek stack_peek_at
+    stack_try_push stack_try_pop stack_clear)
+proof_sequences=(push_then_pop clear_then_queries full_refuses_push peek_at_agrees_with_pops
+    drain_loop_ends fill_loop_ends)
+proof_sequence_forms=(library library-ndebug)
 
-# Unreachable code that a smoke test may report, and why it is sound. With assertions on, an
-# assert's condition is a conjunction (s and value not null; the record check's four fields),
-# and a contract that requires what the assert checks makes each of its short-circuit exits
-# unreachable: so dead code is allowed on the header's assert lines, and nowhere else.
-proof_dead_code_allowed='^ *(assert|STACK1_ASSERT_SOUND_)\(.*\);$'
+# Unreachable code that a smoke test may report, per form, and why it is sound. With assertions
+# on, an assertion's failing arm is dead wherever the contract requires what it checks (the
+# pointers; the record's buffer): so dead code is allowed on the header's assertion lines. Where
+# the record check is on, a top outside the range stops at that check, so the queries' range
+# tests never take their damaged arm: dead code is allowed there too, in those forms only. With
+# NDEBUG, nowhere: every statement and every arm is reached by some record.
+proof_assert_lines='^ *STACK1_ASSERT_(NOT_NULL_\((s|value)\)|SOUND_\(\));$'
+proof_range_tests='^ *return \(top [^?]*\) \? [a-z0-9]+ : [a-z0-9]+;$'
+declare -A proof_dead_code_allowed=(
+    [library]="$proof_assert_lines|$proof_range_tests"
+    [library-ndebug]=""
+    [inline]="$proof_assert_lines"
+    [inline-ndebug]=""
+    [inline-checked]="$proof_assert_lines|$proof_range_tests"
+)
 
 # How each form is proved and checked, beside this file.
 # shellcheck source=.ci/gates/proof/steps.sh
 source .ci/gates/proof/steps.sh
 
 gate() {
-    local work=build/ci-proof form function log start failed=()
+    local work=build/ci-proof form function run log start runs=() failed=()
     rm -rf "$work"
     mkdir -p "$work"
     # Why3 keeps the provers it finds in a configuration file, read by WP as well. One of this
@@ -56,24 +75,28 @@ gate() {
     for form in "${proof_forms[@]}"; do echo "  $form: ${proof_flags[$form]}"; done
     # Each function of each form is a run of its own, as many at a time as CI's job count, one
     # prover process each.
-    start=$EPOCHREALTIME
     for form in "${proof_forms[@]}"; do
-        for function in "${proof_functions[@]}"; do
-            while (($(jobs -rp | wc -l) >= CMAKE_BUILD_PARALLEL_LEVEL)); do
-                wait -n || true
-            done
-            log="$work/$form.$function.log"
-            (proof_run "$form" "$function" "$log" >"$log.line" 2>&1; touch "$log.proved") &
+        for function in "${proof_header_functions[@]}"; do runs+=("$form $function"); done
+    done
+    for form in "${proof_sequence_forms[@]}"; do
+        for function in "${proof_sequences[@]}"; do runs+=("$form $function"); done
+    done
+    start=$EPOCHREALTIME
+    for run in "${runs[@]}"; do
+        read -r form function <<<"$run"
+        while (($(jobs -rp | wc -l) >= CMAKE_BUILD_PARALLEL_LEVEL)); do
+            wait -n || true
         done
+        log="$work/$form.$function.log"
+        (proof_run "$form" "$function" "$log" >"$log.line" 2>&1; touch "$log.proved") &
     done
     wait
-    printf '%-15s %-19s %-11s %7s\n' form function proved time
-    for form in "${proof_forms[@]}"; do
-        for function in "${proof_functions[@]}"; do
-            log="$work/$form.$function.log"
-            cat "$log.line"
-            [[ -f "$log.proved" ]] || failed+=("$function ($form)")
-        done
+    printf '%-15s %-24s %-11s %7s\n' form function proved time
+    for run in "${runs[@]}"; do
+        read -r form function <<<"$run"
+        log="$work/$form.$function.log"
+        cat "$log.line"
+        [[ -f "$log.proved" ]] || failed+=("$function ($form)")
     done
     if ((${#failed[@]})); then
         echo "not proved: ${failed[*]}" >&2

@@ -1,15 +1,20 @@
 # shellcheck shell=bash
-# shellcheck disable=SC2154 # proof_flags and proof_dead_code_allowed are the gate's settings
+# shellcheck disable=SC2154 # proof_flags and the others are the gate's settings
 # The proof gate's steps: WP on one function of one form, its warnings, the C++ form against the
 # C text, and Eva. Sourced by .ci/gates/proof.sh, whose settings they read.
 
+# proof_frama_c FLAGS ARG...: Frama-C on stack1.h in the form FLAGS selects, with Frama-C's libc
+# behind proof/include, whose assert.h is the proof's model of a failing assertion.
 proof_frama_c() {
-    frama-c -cpp-extra-args="-I$PWD/src $1" "${@:2}"
+    local libc include
+    libc=$(frama-c -print-share-path)/libc
+    include="-nostdinc -I$PWD/proof/include -I$libc -I$PWD/src"
+    frama-c -no-frama-c-stdlib -cpp-extra-args="$include $1" "${@:2}"
 }
 
 # proof_run FORM FUNCTION LOG: WP on one function of one form; prints its line of the table.
 proof_run() {
-    local form=$1 function=$2 log=$3 start goals proved smoke passed expected seconds
+    local form=$1 function=$2 log=$3 start goals proved smoke passed seconds clause
     start=$EPOCHREALTIME
     if ! proof_frama_c "${proof_flags[$form]}" proof/forms.c -wp -wp-fct "$function" -wp-rte \
         -wp-prover z3,cvc4 -wp-timeout 2 -wp-smoke-tests -wp-smoke-timeout 1 -wp-par 1 \
@@ -23,21 +28,22 @@ proof_run() {
     proved=$(grep -cE '^\[wp\] \[[^]]*\] Goal .* : Valid' "$log" || true)
     smoke=$({ grep -E '^\[wp\] \[[^]]*\] Smoke-test ' "$log" || true; } | sort -u | wc -l)
     passed=$({ grep -E '^\[wp\] \[Passed\] Smoke-test ' "$log" || true; } | sort -u | wc -l)
-    expected=$(awk -v f="$form" -v n="$function" '$1 == f && $2 == n { print $3 }' \
-        proof/goals.txt)
-    printf '%-15s %-19s %4s / %-4s %6ss   smoke tests: %2s passed, %s found dead code\n' \
+    printf '%-15s %-24s %4s / %-4s %6ss   smoke tests: %2s passed, %s found dead code\n' \
         "$form" "$function" "$proved" "$goals" "$seconds" "$passed" "$((smoke - passed))"
     if ((proved != goals)); then
         grep -E '^\[wp\] \[[^]]*\] Goal ' "$log" | grep -v ' : Valid' >&2
         echo "$((goals - proved)) goal(s) of $function ($form) not proved" >&2
         return 1
     fi
-    if [[ -z "$expected" ]] || ((goals < expected)); then
-        echo "$function ($form) has $goals goals; proof/goals.txt expects ${expected:-a line}" >&2
-        return 1
-    fi
-    ((goals == expected)) ||
-        echo "  note: $function ($form) has more goals than the $expected proof/goals.txt names"
+    # Every contract states termination and when the function may end the process, so both goals
+    # are there exactly when the function's contract attached to it.
+    for clause in terminates exits; do
+        if ! grep -qE "^\[wp\] \[[^]]*\] Goal (typed_)?${function}_${clause}(_part[0-9]+)? : " \
+            "$log"; then
+            echo "$function ($form) has no $clause goal: no contract, or one without $clause" >&2
+            return 1
+        fi
+    done
     proof_warnings "$form" "$log"
 }
 
@@ -48,7 +54,8 @@ proof_warnings() {
         if [[ "$warning" =~ ^\[wp\]\ ([^:]+):([0-9]+):\ Warning:\ Failed\ smoke-test$ ]]; then
             file=${BASH_REMATCH[1]#"$PWD"/} line=${BASH_REMATCH[2]}
             text=$(sed -n "${line}p" "$file")
-            if [[ "$file" == src/stack1.h ]] && grep -qE "$proof_dead_code_allowed" <<<"$text"; then
+            if [[ "$file" == src/stack1.h && -n "${proof_dead_code_allowed[$form]}" ]] &&
+                grep -qE "${proof_dead_code_allowed[$form]}" <<<"$text"; then
                 continue
             fi
             echo "smoke test failed ($form) at $file:$line: $text" >&2
@@ -60,16 +67,17 @@ proof_warnings() {
     ((bad == 0)) || { echo "Frama-C warned; see above" >&2; return 1; }
 }
 
-# The C++ forms are the same text as the C ones: the seven bodies, preprocessed for C and for
-# C++ (with a stand-in assert.h and stdint.h, so that only stack1.h's own text shows), are
-# identical once the two spellings stack1.h picks per language (null, and the index cast) are
+# The C++ forms are the same text as the C ones: the eight bodies, preprocessed for C and for
+# C++ (with a stand-in assert.h, stdint.h and stddef.h, so that only stack1.h's own text shows),
+# are identical once the two spellings stack1.h picks per language (null, and the index cast) are
 # mapped onto one. That holds for the library's copies (stack1.cpp is C++) and for a caller's
 # inline copies (namespace stack1::detail), in debug, NDEBUG and record-checking builds.
 proof_cxx_form_matches() {
-    local work=$1 form debug lines
+    local work=$1 form debug
     mkdir -p "$work/stub"
     echo '#define assert(e) ASSERT(e)' >"$work/stub/assert.h"
     echo 'typedef int int32_t; typedef unsigned uint32_t;' >"$work/stub/stdint.h"
+    echo '#define NULL ((void *)0)' >"$work/stub/stddef.h"
     for form in STACK1_BUILDING STACK1_INLINE; do
         for debug in "" "-DNDEBUG" "-DSTACK1_CHECK_RECORD"; do
             # shellcheck disable=SC2086 # debug is one flag or none
@@ -80,19 +88,19 @@ proof_cxx_form_matches() {
                 sed -e 's/nullptr/((void *)0)/g' \
                     -e 's/static_cast<uint32_t>(\([^()]*\))/((uint32_t)(\1))/g' |
                 proof_bodies >"$work/bodies.cpp"
-            lines=$(grep -c . "$work/bodies.c" || true)
-            if ((lines < 7 * 4)); then
-                echo "no bodies found for $form ${debug:-debug}" >&2
-                return 1
-            fi
+            sed -nE 's/^(int|int32_t|void) (stack_[a-z_]*)\(.*/\2/p' "$work/bodies.c" |
+                sort >"$work/names.txt"
+            printf '%s\n' "${proof_header_functions[@]}" | sort >"$work/expected-names.txt"
+            same_bytes "the functions defined ($form ${debug:-debug})" \
+                "$work/expected-names.txt" "$work/names.txt"
             same_bytes "the C++ bodies ($form ${debug:-debug})" "$work/bodies.c" "$work/bodies.cpp"
         done
     done
-    echo "C++ forms: the seven bodies are the C forms' text" \
+    echo "C++ forms: the eight bodies are the C forms' text" \
         "(library and inline; debug, NDEBUG, checked)"
 }
 
-# proof_bodies: from preprocessed text, the definitions of the seven, from the first to the end
+# proof_bodies: from preprocessed text, the definitions of the eight, from the first to the end
 # of the last, with their linkage words (static inline, inline) left out.
 proof_bodies() {
     awk '/^ *(static inline |inline )?(int|int32_t|void) stack_[a-z_]*\(.*\) \{$/ { on = 1 }
@@ -102,10 +110,13 @@ proof_bodies() {
 }
 
 # proof_eva FORM: Eva over proof/eva_driver.c, which calls each function on a record with any
-# top; no alarm, and in NDEBUG builds every statement reached.
+# top; no alarm, and in NDEBUG builds every statement reached. Intervals alone do not see that
+# stack_peek_at's slot top - depth is at least 1 once depth < top; the octagon domain, which
+# bounds differences of two variables, does.
 proof_eva() {
     local form=$1 log=$2
-    proof_frama_c "${proof_flags[$form]}" proof/eva_driver.c -eva >"$log" 2>&1
+    proof_frama_c "${proof_flags[$form]}" proof/eva_driver.c -eva -eva-domains octagon \
+        >"$log" 2>&1
     if ! grep -q '^  0 alarms generated by the analysis\.$' "$log" ||
         ! grep -q 'No errors or warnings raised during the analysis\.' "$log"; then
         cat "$log" >&2
