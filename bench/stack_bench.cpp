@@ -50,17 +50,26 @@ void create_free(benchmark::State &state) {
 
 // kAdds additions a pass, each of which needs the sum before it: the empty asm makes the
 // compiler keep every one and in order. An addition takes one cycle on every CPU measured, so
-// the time of one is the time of a cycle.
+// the time of one is the time of a cycle. Eight are written out a turn, so that the loop's own
+// branch is not what is timed.
+inline void add_one(uint64_t &sum) {
+    sum += 1;
+    asm volatile("" : "+r"(sum));
+}
 constexpr int64_t kAdds = 8000;
 // cppcheck-suppress constParameterCallback ; the loop advances state
 void dependent_add(benchmark::State &state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         uint64_t sum = 0;
         for (int64_t i = 0; i < kAdds; i += 8) {
-            for (int k = 0; k < 8; ++k) {
-                sum += 1;
-                asm volatile("" : "+r"(sum));
-            }
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
         }
         benchmark::DoNotOptimize(sum);
     }
