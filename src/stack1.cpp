@@ -2,7 +2,7 @@
 // operation is a bounds check, one slot access and an index update: no allocation after
 // stack_create, and nothing that can fail besides the two allocations there.
 //
-// The seven silent functions are defined in the header, which this file compiles as the
+// The eight silent functions are defined in the header, which this file compiles as the
 // library's exported copies (STACK1_BUILDING, defined here so that this file alone, compiled with
 // no flag, is the whole library); a caller that defines STACK1_INLINE compiles the same code
 // inline, so the two cannot drift apart. The noisy push and pop are the silent ones plus a message.
@@ -42,15 +42,21 @@ stack *stack_create(void) {
     return s;
 }
 
-// In debug builds the record is checked on entry: by the library's copies of the silent
-// functions that push and pop call first, and by stack_free itself.
+// In debug builds each function asserts what it requires of its own argument, so that a failed
+// assertion names the function the caller called; the silent functions they call check again.
 void stack_push(stack *s, int32_t value) {
+    assert(s != nullptr);
+    assert(s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
+           s->top <= STACK_CAPACITY);
     if (stack_try_push(s, value) == 0) {
         write_message("STACK IS FULL!");
     }
 }
 
 int32_t stack_pop(stack *s) {
+    assert(s != nullptr);
+    assert(s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
+           s->top <= STACK_CAPACITY);
     int32_t value = 0;
     if (stack_try_pop(s, &value) == 0) {
         write_message("STACK IS EMPTY!");
@@ -63,8 +69,8 @@ void stack_free(stack *s) {
     if (s == nullptr) {
         return;
     }
-    assert(s->items != nullptr && s->capacity == STACK_CAPACITY);
-    assert(s->top >= 0 && s->top <= STACK_CAPACITY);
+    assert(s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
+           s->top <= STACK_CAPACITY);
     std::free(s->items);
     std::free(s);
 }

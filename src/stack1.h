@@ -33,7 +33,7 @@
 #define STACK1_API
 #endif
 
-/* The seven functions that never write a message (stack_is_empty and the six below it) are
+/* The eight functions that never write a message (stack_is_empty and the seven below it) are
  * exported by the library. A caller that defines STACK1_INLINE before including this header gets
  * them as inline definitions instead: the same code, compiled into the caller, with no call into
  * the library. Every other function is always a call into the library. In a debug build the
@@ -46,6 +46,20 @@
 #define STACK1_INLINABLE static inline
 #else
 #define STACK1_INLINABLE STACK1_API
+#endif
+
+/* STACK1_NODISCARD marks a C function whose result says whether it acted: a C caller that
+ * drops it is warned, and a (void) cast says the drop is meant. C23's [[nodiscard]] where the
+ * standard has it, clang's warn_unused_result before that (gcc's is not silenced by a cast, so gcc
+ * warns from C23 on only). In C++ the stack1::Stack members carry [[nodiscard]] instead. */
+#if defined(__cplusplus)
+#define STACK1_NODISCARD
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ > 201710L
+#define STACK1_NODISCARD [[nodiscard]]
+#elif defined(__clang__)
+#define STACK1_NODISCARD __attribute__((warn_unused_result))
+#else
+#define STACK1_NODISCARD
 #endif
 
 #ifdef __cplusplus
@@ -64,7 +78,11 @@ extern "C" {
  * well as into the library, so both must be built from the same header. */
 enum { STACK_CAPACITY = 100 };
 
-/* The stack record. Made only by stack_create and released only by stack_free. */
+/* The stack record. Made only by stack_create and released only by stack_free. A record whose
+ * top is outside 0 to STACK_CAPACITY (a damaged one) holds nothing and has no room: it is empty,
+ * full and of size 0, and every push, pop and peek is refused, until stack_clear makes it a sound
+ * empty stack again (debug builds of the library stop on it instead, at an assertion). So a fill
+ * loop must be written on stack_is_full or on stack_try_push's result, never on stack_size. */
 typedef struct stack {
     int32_t *items;   /* element buffer of STACK_CAPACITY slots, owned by the record */
     int32_t capacity; /* number of slots in items, always STACK_CAPACITY */
@@ -86,14 +104,14 @@ STACK1_API void stack_push(stack *s, int32_t value);
  * also be a stored value, use stack_try_pop (or ask stack_is_empty first) to tell them apart. */
 STACK1_API int32_t stack_pop(stack *s);
 
-/* In C++ with STACK1_INLINE the seven below are the inline definitions further down, brought
+/* In C++ with STACK1_INLINE the eight below are the inline definitions further down, brought
  * into the global namespace; they are declared here for C and for calls into the library. */
 #if !defined(STACK1_INLINE) || !defined(__cplusplus)
 /* Returns 1 when s holds no value, else 0.
  * Requires: s came from stack_create and was not freed. */
 STACK1_INLINABLE int stack_is_empty(const stack *s);
 
-/* Returns the number of values s holds, from 0 to STACK_CAPACITY.
+/* Returns the number of values s holds, from 0 to STACK_CAPACITY; 0 for a damaged record.
  * Requires: s came from stack_create and was not freed. */
 STACK1_INLINABLE int32_t stack_size(const stack *s);
 
@@ -105,19 +123,26 @@ STACK1_INLINABLE int stack_is_full(const stack *s);
  * Requires: s came from stack_create and was not freed; value is not null and points into
  * neither s nor its buffer.
  * When s is empty, returns 0 and leaves *value untouched. */
-STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value);
+STACK1_NODISCARD STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value);
+
+/* Stores the value depth places below the top of s in *value and returns 1; s is unchanged.
+ * Depth 0 is the top, as stack_peek reads it, and stack_size(s) - 1 is the bottom.
+ * Requires: s came from stack_create and was not freed; value is not null and points into
+ * neither s nor its buffer.
+ * When depth is negative or not below stack_size(s), returns 0 and leaves *value untouched. */
+STACK1_NODISCARD STACK1_INLINABLE int stack_peek_at(const stack *s, int32_t depth, int32_t *value);
 
 /* Puts value on top of s and returns 1, writing nothing.
  * Requires: s came from stack_create and was not freed.
  * When s already holds STACK_CAPACITY values, returns 0 and leaves s unchanged. */
-STACK1_INLINABLE int stack_try_push(stack *s, int32_t value);
+STACK1_NODISCARD STACK1_INLINABLE int stack_try_push(stack *s, int32_t value);
 
 /* Removes the top value of s, stores it in *value and returns 1, writing nothing; unlike
  * stack_pop, it tells a stored -1 from an empty stack.
  * Requires: s came from stack_create and was not freed; value is not null and points into
  * neither s nor its buffer.
  * When s is empty, returns 0 and leaves s and *value untouched. */
-STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
+STACK1_NODISCARD STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
 
 /* Removes every value from s. The buffer stays: nothing is allocated or released.
  * Requires: s came from stack_create and was not freed. */
@@ -135,7 +160,7 @@ STACK1_API void stack_free(stack *s);
 } /* extern "C" */
 #endif
 
-/* ---- Definitions of the seven silent functions. Nothing below is part of the interface. They are
+/* ---- Definitions of the eight silent functions. Nothing below is part of the interface. They are
  * compiled in one of three forms, from this one text:
  *  - the library's exported copies, when stack1.cpp compiles them (STACK1_BUILDING);
  *  - in C with STACK1_INLINE, static inline copies in the caller;
@@ -144,11 +169,15 @@ STACK1_API void stack_free(stack *s);
  *    call them, whatever it includes first. With STACK1_INLINE they are also the global names.
  *
  * Debug builds assert, before anything is read, that s (and value, where it is taken) is not
- * null; the full record check (buffer, capacity, top in range) is made in the library's own copies,
- * and in callers' inline copies only when they define STACK1_CHECK_RECORD, since the range test
- * that every function makes already refuses a damaged top in every build. */
+ * null, one pointer to an assertion; the full record check (buffer, capacity, top in range) is
+ * made in the library's own copies, and in callers' inline copies only when they define
+ * STACK1_CHECK_RECORD, since the range test that every function makes (the queries included)
+ * already treats a damaged top as a stack that holds nothing and has no room, in every build. */
 #if defined(STACK1_BUILDING) || defined(STACK1_INLINE) || defined(__cplusplus)
 #include <assert.h>
+#ifndef __cplusplus
+#include <stddef.h>
+#endif
 
 #if defined(STACK1_BUILDING)
 #define STACK1_DEFINED_ STACK1_API
@@ -163,48 +192,64 @@ namespace detail {
 #define STACK1_DEFINED_ static inline
 #endif
 
+/* An assertion prints its condition as written, so each is spelled out in the caller's own
+ * language and names the argument: "s != NULL" in C, "s != nullptr" in C++. */
 #ifdef __cplusplus
-#define STACK1_NULL_ nullptr
+/* NOLINTNEXTLINE(bugprone-macro-parentheses): the message shows the argument as written */
+#define STACK1_ASSERT_NOT_NULL_(pointer) assert(pointer != nullptr)
 #define STACK1_INDEX_(top) static_cast<uint32_t>(top)
 #else
-#define STACK1_NULL_ ((void *)0)
+#define STACK1_ASSERT_NOT_NULL_(pointer) assert(pointer != NULL)
 #define STACK1_INDEX_(top) ((uint32_t)(top))
 #endif
 
-/* The record as stack_create leaves it and every operation keeps it. Asserted on entry where the
- * full check is on; elsewhere the null test alone is asserted, before any field is read. */
+/* The record as stack_create leaves it and every operation keeps it, asserted of s on entry where
+ * the full check is on; elsewhere the null test alone is asserted, before any field is read. */
 #if defined(STACK1_BUILDING) || defined(STACK1_CHECK_RECORD)
-#define STACK1_ASSERT_SOUND_(s)                                                              \
-    assert((s)->items != STACK1_NULL_ && (s)->capacity == STACK_CAPACITY && (s)->top >= 0 && \
-           (s)->top <= STACK_CAPACITY)
+#ifdef __cplusplus
+#define STACK1_ASSERT_SOUND_()                                                    \
+    assert(s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 && \
+           s->top <= STACK_CAPACITY)
 #else
-#define STACK1_ASSERT_SOUND_(s) ((void)0)
+#define STACK1_ASSERT_SOUND_()                                                 \
+    assert(s->items != NULL && s->capacity == STACK_CAPACITY && s->top >= 0 && \
+           s->top <= STACK_CAPACITY)
+#endif
+#else
+#define STACK1_ASSERT_SOUND_() ((void)0)
 #endif
 
 /* Each operation reads top once and bounds it against the build-time capacity, never against
  * the record's fields, so a damaged record is refused and no slot outside the buffer is touched.
- * The bound test is signed; the slot is then indexed as unsigned, which costs no sign extension. */
+ * The queries make the same tests as the operations they predict: stack_is_empty is 1 exactly
+ * when a pop would be refused, stack_is_full exactly when a push would be, and stack_size counts
+ * the values a pop can reach. The bound test is signed; the slot is then indexed as unsigned,
+ * which costs no sign extension. */
 STACK1_DEFINED_ int stack_is_empty(const stack *s) {
-    assert(s != STACK1_NULL_);
-    STACK1_ASSERT_SOUND_(s);
-    return s->top == 0 ? 1 : 0;
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_SOUND_();
+    const int32_t top = s->top;
+    return (top > 0 && top <= STACK_CAPACITY) ? 0 : 1;
 }
 
 STACK1_DEFINED_ int32_t stack_size(const stack *s) {
-    assert(s != STACK1_NULL_);
-    STACK1_ASSERT_SOUND_(s);
-    return s->top;
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_SOUND_();
+    const int32_t top = s->top;
+    return (top >= 0 && top <= STACK_CAPACITY) ? top : 0;
 }
 
 STACK1_DEFINED_ int stack_is_full(const stack *s) {
-    assert(s != STACK1_NULL_);
-    STACK1_ASSERT_SOUND_(s);
-    return s->top == STACK_CAPACITY ? 1 : 0;
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_SOUND_();
+    const int32_t top = s->top;
+    return (top >= 0 && top < STACK_CAPACITY) ? 0 : 1;
 }
 
 STACK1_DEFINED_ int stack_peek(const stack *s, int32_t *value) {
-    assert(s != STACK1_NULL_ && value != STACK1_NULL_);
-    STACK1_ASSERT_SOUND_(s);
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_NOT_NULL_(value);
+    STACK1_ASSERT_SOUND_();
     const int32_t top = s->top;
     if (top <= 0 || top > STACK_CAPACITY) {
         return 0;
@@ -215,9 +260,23 @@ STACK1_DEFINED_ int stack_peek(const stack *s, int32_t *value) {
 
 /* items is read on every path, before the bound check, so that it stays in a register across a
  * loop of inlined calls; top is written last. */
+/* depth is bounded by top, which is itself in range, so top - depth is a slot number from 1 to
+ * STACK_CAPACITY; at depth 0 the test and the slot are stack_peek's. */
+STACK1_DEFINED_ int stack_peek_at(const stack *s, int32_t depth, int32_t *value) {
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_NOT_NULL_(value);
+    STACK1_ASSERT_SOUND_();
+    const int32_t top = s->top;
+    if (top <= 0 || top > STACK_CAPACITY || depth < 0 || depth >= top) {
+        return 0;
+    }
+    *value = s->items[STACK1_INDEX_(top - depth) - 1U];
+    return 1;
+}
+
 STACK1_DEFINED_ int stack_try_push(stack *s, int32_t value) {
-    assert(s != STACK1_NULL_);
-    STACK1_ASSERT_SOUND_(s);
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_SOUND_();
     int32_t *const items = s->items;
     const int32_t top = s->top;
     if (top < 0 || top >= STACK_CAPACITY) {
@@ -229,8 +288,9 @@ STACK1_DEFINED_ int stack_try_push(stack *s, int32_t value) {
 }
 
 STACK1_DEFINED_ int stack_try_pop(stack *s, int32_t *value) {
-    assert(s != STACK1_NULL_ && value != STACK1_NULL_);
-    STACK1_ASSERT_SOUND_(s);
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_NOT_NULL_(value);
+    STACK1_ASSERT_SOUND_();
     const int32_t *const items = s->items;
     const int32_t top = s->top;
     if (top <= 0 || top > STACK_CAPACITY) {
@@ -242,14 +302,14 @@ STACK1_DEFINED_ int stack_try_pop(stack *s, int32_t *value) {
 }
 
 STACK1_DEFINED_ void stack_clear(stack *s) {
-    assert(s != STACK1_NULL_);
-    STACK1_ASSERT_SOUND_(s);
+    STACK1_ASSERT_NOT_NULL_(s);
+    STACK1_ASSERT_SOUND_();
     s->top = 0; /* the values stay in their slots, unreachable, like those a pop vacates */
 }
 
 #undef STACK1_ASSERT_SOUND_
 #undef STACK1_INDEX_
-#undef STACK1_NULL_
+#undef STACK1_ASSERT_NOT_NULL_
 #undef STACK1_DEFINED_
 #if defined(STACK1_BUILDING)
 #ifdef __cplusplus
@@ -263,6 +323,7 @@ using stack1::detail::stack_clear;
 using stack1::detail::stack_is_empty;
 using stack1::detail::stack_is_full;
 using stack1::detail::stack_peek;
+using stack1::detail::stack_peek_at;
 using stack1::detail::stack_size;
 using stack1::detail::stack_try_pop;
 using stack1::detail::stack_try_push;

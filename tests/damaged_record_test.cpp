@@ -1,13 +1,16 @@
-// A record whose top was damaged by hand, as a release build (no assertions) meets it: every
-// operation that reads or writes a slot refuses it, the noisy ones with their usual message, and
-// leaves the record as it found it, so none ever reaches outside the buffer.
+// A record whose top was damaged by hand, as a release build (no assertions) meets it: it holds
+// nothing and has no room. Every operation that reads or writes a slot refuses it, the noisy ones
+// with their usual message, and leaves the record as it found it, so none ever reaches outside
+// the buffer; the queries agree, so loops written on them end; stack_clear makes it sound again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "stack1.h"
+#include "stack1.hpp"
 #include "support.h"
 
 namespace {
@@ -46,6 +49,62 @@ TEST_P(DamagedRecord, SilentCompanionsRefuseAndTouchNothing) {
     EXPECT_EQ(value, 0x5A5A5A5A);
     EXPECT_EQ(stack_try_push(s_, 7), 0);
     EXPECT_EQ(s_->top, GetParam());
+}
+
+TEST_P(DamagedRecord, QueriesSayItHoldsNothingAndHasNoRoom) {
+    EXPECT_EQ(stack_is_empty(s_), 1);
+    EXPECT_EQ(stack_is_full(s_), 1);
+    EXPECT_EQ(stack_size(s_), 0);
+    EXPECT_EQ(s_->top, GetParam());
+}
+
+// The loops a caller writes on the queries end, having done nothing.
+TEST_P(DamagedRecord, LoopsWrittenOnTheQueriesEnd) {
+    int32_t value = 0;
+    int32_t rounds = 0;
+    while (stack_is_empty(s_) == 0 && rounds <= STACK_CAPACITY) {
+        ++rounds;
+        EXPECT_EQ(stack_try_pop(s_, &value), 0);
+    }
+    while (stack_size(s_) > 0 && rounds <= STACK_CAPACITY) {
+        ++rounds;
+        EXPECT_EQ(stack_try_pop(s_, &value), 0);
+    }
+    while (stack_is_full(s_) == 0 && rounds <= STACK_CAPACITY) {
+        ++rounds;
+        EXPECT_EQ(stack_try_push(s_, 1), 0);
+    }
+    EXPECT_EQ(rounds, 0);
+}
+
+TEST_P(DamagedRecord, ClearMakesItASoundEmptyStack) {
+    stack_clear(s_);
+    EXPECT_EQ(s_->top, 0);
+    EXPECT_EQ(stack_is_empty(s_), 1);
+    EXPECT_EQ(stack_is_full(s_), 0);
+    EXPECT_EQ(stack_try_push(s_, 41), 1);
+    EXPECT_EQ(stack_size(s_), 1);
+    int32_t value = 0;
+    EXPECT_EQ(stack_try_pop(s_, &value), 1);
+    EXPECT_EQ(value, 41);
+}
+
+// stack1::Stack over the same record says the same, in its own types.
+TEST_P(DamagedRecord, TheCxxClassSeesItEmptyFullAndRefusesEverything) {
+    stack1::Stack wrapped(s_);
+    EXPECT_TRUE(wrapped.empty());
+    EXPECT_TRUE(wrapped.full());
+    EXPECT_EQ(wrapped.size(), 0);
+    EXPECT_FALSE(wrapped.try_push(7));
+    EXPECT_EQ(wrapped.try_pop(), std::nullopt);
+    EXPECT_EQ(wrapped.peek(), std::nullopt);
+    EXPECT_EQ(s_->top, GetParam());
+    wrapped.clear();
+    EXPECT_TRUE(wrapped.empty());
+    EXPECT_FALSE(wrapped.full());
+    EXPECT_TRUE(wrapped.try_push(7));
+    EXPECT_EQ(wrapped.peek(), std::optional<int32_t>(7));
+    static_cast<void>(wrapped.release());  // the fixture frees the record
 }
 
 INSTANTIATE_TEST_SUITE_P(Top, DamagedRecord,

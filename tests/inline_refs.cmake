@@ -11,8 +11,8 @@ string(REGEX MATCHALL "STACK1_INLINABLE[^;({]*[ *](stack_[a-z_]+)\\(" inlinable 
 list(TRANSFORM inlinable REPLACE ".*[ *](stack_[a-z_]+)\\($" "\\1")
 list(REMOVE_DUPLICATES inlinable)
 list(LENGTH inlinable count)
-if(NOT count EQUAL 7)
-    message(FATAL_ERROR "expected the header to offer 7 inline functions, found: ${inlinable}")
+if(NOT count EQUAL 8)
+    message(FATAL_ERROR "expected the header to offer 8 inline functions, found: ${inlinable}")
 endif()
 
 set(objects "")

@@ -187,11 +187,14 @@ TEST(MixedOperations, NoisyAndSilentCallsShareOneStack) {
 }
 
 // A debug build stops on an assertion, not a crash, when it is handed a null stack or a null
-// out-parameter: every function checks before it reads. The message is the assertion's own,
-// which a segmentation fault would not print.
+// out-parameter: every function checks before it reads, one pointer to an assertion, in the
+// function the caller called. The message is the assertion's own, which a segmentation fault
+// would not print, and names the argument that was null.
 #if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
 struct NullCall {
     const char *name;
+    const char *function;        // the function called, which the message must name
+    const char *condition;       // the condition that fails, as the message prints it
     void (*call)(stack *valid);  // makes the call with a null where the case says
 };
 
@@ -199,12 +202,22 @@ void PrintTo(const NullCall &c, std::ostream *os) {
     *os << c.name;
 }
 
+// What the C library prints for a failed assertion: glibc names the function, others may not.
+std::string assertion_message(const char *function, const char *condition) {
+#ifdef __GLIBC__
+    return std::string(function) + "\\(.*Assertion `" + condition + "' failed";
+#else
+    static_cast<void>(function);
+    return condition;
+#endif
+}
+
 class NullArgumentDeathTest : public ::testing::TestWithParam<NullCall> {};
 
-TEST_P(NullArgumentDeathTest, StopsOnAnAssertionBeforeReadingAnything) {
+TEST_P(NullArgumentDeathTest, StopsOnAnAssertionNamingTheNullArgumentBeforeReadingAnything) {
     stack *const s = stack_create();
     ASSERT_NE(s, nullptr);
-    EXPECT_DEATH(GetParam().call(s), "ssertion");
+    EXPECT_DEATH(GetParam().call(s), assertion_message(GetParam().function, GetParam().condition));
     stack_free(s);
 }
 
@@ -213,32 +226,81 @@ int32_t out = 0;  // a valid out-parameter for the cases whose stack is null
 INSTANTIATE_TEST_SUITE_P(
     EveryFunction, NullArgumentDeathTest,
     ::testing::Values(
-        NullCall{"IsEmpty", [](stack *) { static_cast<void>(stack_is_empty(nullptr)); }},
-        NullCall{"Size", [](stack *) { static_cast<void>(stack_size(nullptr)); }},
-        NullCall{"IsFull", [](stack *) { static_cast<void>(stack_is_full(nullptr)); }},
-        NullCall{"PeekStack", [](stack *) { static_cast<void>(stack_peek(nullptr, &out)); }},
-        NullCall{"PeekValue", [](stack *s) { static_cast<void>(stack_peek(s, nullptr)); }},
-        NullCall{"TryPush", [](stack *) { static_cast<void>(stack_try_push(nullptr, 1)); }},
-        NullCall{"TryPopStack", [](stack *) { static_cast<void>(stack_try_pop(nullptr, &out)); }},
-        NullCall{"TryPopValue", [](stack *s) { static_cast<void>(stack_try_pop(s, nullptr)); }},
-        NullCall{"Clear", [](stack *) { stack_clear(nullptr); }},
-        NullCall{"Push", [](stack *) { stack_push(nullptr, 1); }},
-        NullCall{"Pop", [](stack *) { static_cast<void>(stack_pop(nullptr)); }}),
+        NullCall{"IsEmpty", "stack_is_empty", "s != nullptr",
+                 [](stack *) { static_cast<void>(stack_is_empty(nullptr)); }},
+        NullCall{"Size", "stack_size", "s != nullptr",
+                 [](stack *) { static_cast<void>(stack_size(nullptr)); }},
+        NullCall{"IsFull", "stack_is_full", "s != nullptr",
+                 [](stack *) { static_cast<void>(stack_is_full(nullptr)); }},
+        NullCall{"PeekStack", "stack_peek", "s != nullptr",
+                 [](stack *) { static_cast<void>(stack_peek(nullptr, &out)); }},
+        NullCall{"PeekValue", "stack_peek", "value != nullptr",
+                 [](stack *s) { static_cast<void>(stack_peek(s, nullptr)); }},
+        NullCall{"TryPush", "stack_try_push", "s != nullptr",
+                 [](stack *) { static_cast<void>(stack_try_push(nullptr, 1)); }},
+        NullCall{"TryPopStack", "stack_try_pop", "s != nullptr",
+                 [](stack *) { static_cast<void>(stack_try_pop(nullptr, &out)); }},
+        NullCall{"TryPopValue", "stack_try_pop", "value != nullptr",
+                 [](stack *s) { static_cast<void>(stack_try_pop(s, nullptr)); }},
+        NullCall{"Clear", "stack_clear", "s != nullptr", [](stack *) { stack_clear(nullptr); }},
+        NullCall{"Push", "stack_push", "s != nullptr", [](stack *) { stack_push(nullptr, 1); }},
+        NullCall{"Pop", "stack_pop", "s != nullptr",
+                 [](stack *) { static_cast<void>(stack_pop(nullptr)); }}),
     [](const ::testing::TestParamInfo<NullCall> &param_info) {
         return std::string(param_info.param.name);
     });
 
 // The library's own copies, and inline copies built with STACK1_CHECK_RECORD (as the inline suite
-// is), assert the whole record in a debug build: a top outside 0..capacity stops them.
-TEST(DamagedRecordDeathTest, TheFullRecordCheckStopsOnATopOutOfRange) {
+// is), assert the whole record in a debug build: a top outside 0..capacity stops every function
+// that takes the record, the queries and clear included, in the function called.
+struct RecordCall {
+    const char *name;
+    const char *function;
+    void (*call)(stack *damaged);
+};
+
+void PrintTo(const RecordCall &c, std::ostream *os) {
+    *os << c.name;
+}
+
+// The record check as its assertion prints it.
+constexpr const char *kSoundRecord =
+    "s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 && "
+    "s->top <= STACK_CAPACITY";
+
+class DamagedRecordDeathTest : public ::testing::TestWithParam<RecordCall> {};
+
+TEST_P(DamagedRecordDeathTest, TheFullRecordCheckStopsOnATopOutOfRange) {
     stack *const s = stack_create();
     ASSERT_NE(s, nullptr);
-    s->top = STACK_CAPACITY + 1;
-    EXPECT_DEATH(static_cast<void>(stack_try_push(s, 1)), "ssertion");
-    EXPECT_DEATH(static_cast<void>(stack_size(s)), "ssertion");
+    for (const int32_t top : {-1, STACK_CAPACITY + 1}) {
+        s->top = top;
+        EXPECT_DEATH(GetParam().call(s), assertion_message(GetParam().function, kSoundRecord))
+            << "top " << top;
+    }
     s->top = 0;
     stack_free(s);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFunction, DamagedRecordDeathTest,
+    ::testing::Values(
+        RecordCall{"IsEmpty", "stack_is_empty",
+                   [](stack *s) { static_cast<void>(stack_is_empty(s)); }},
+        RecordCall{"Size", "stack_size", [](stack *s) { static_cast<void>(stack_size(s)); }},
+        RecordCall{"IsFull", "stack_is_full",
+                   [](stack *s) { static_cast<void>(stack_is_full(s)); }},
+        RecordCall{"Peek", "stack_peek", [](stack *s) { static_cast<void>(stack_peek(s, &out)); }},
+        RecordCall{"TryPush", "stack_try_push",
+                   [](stack *s) { static_cast<void>(stack_try_push(s, 1)); }},
+        RecordCall{"TryPop", "stack_try_pop",
+                   [](stack *s) { static_cast<void>(stack_try_pop(s, &out)); }},
+        RecordCall{"Clear", "stack_clear", [](stack *s) { stack_clear(s); }},
+        RecordCall{"Push", "stack_push", [](stack *s) { stack_push(s, 1); }},
+        RecordCall{"Pop", "stack_pop", [](stack *s) { static_cast<void>(stack_pop(s)); }}),
+    [](const ::testing::TestParamInfo<RecordCall> &param_info) {
+        return std::string(param_info.param.name);
+    });
 #endif
 
 }  // namespace
