@@ -158,7 +158,7 @@ goal_table() { # goal_table STAT: the goals, judged on the ratios of STAT (min o
     echo "|---|---|---|---|---|---|---|"
     local build name goal over
     for build in "${builds[@]}"; do
-        for name in stack1-inline stack1-cxx; do
+        for name in stack1-inline stack1-cxx stack1-cxx-batch; do
             printf '| %s | %s' "$build" "$name"
             for goal in round/deque:1.00 random/limit:1.05 learned/limit:1.20 ir \
                 round/static-vector:2.0; do
