@@ -49,8 +49,8 @@ TEST_P(MixedSequenceOfLength, EndsEmptyWithinBoundsFromEverySeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, MixedSequenceOfLength,
-                         ::testing::Values(0, 2, 3, 4, 5, 99, 100, 101, 199, 200, 201, 10000,
-                                           10001, 20000, 100000, 1000000));
+                         ::testing::Values(0, 2, 3, 4, 5, 99, 100, 101, 199, 200, 201, 10000, 10001,
+                                           20000, 100000, 1000000));
 
 TEST(MixedSequence, EveryLengthUpToAThousandEndsEmpty) {
     for (std::size_t n = 2; n <= 1000; ++n) {
