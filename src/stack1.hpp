@@ -192,20 +192,40 @@ class Stack::Batch {
         return true;
     }
     [[nodiscard]] std::optional<int32_t> try_pop() noexcept {
-        if (next_ == items_) {
+        int32_t value = 0;
+        if (!pop_to(&value)) {
             return std::nullopt;
         }
-        return *--next_;
+        return value;
     }
     [[nodiscard]] std::optional<int32_t> peek() const noexcept {
-        if (next_ == items_) {
+        int32_t value = 0;
+        if (!peek_to(&value)) {
             return std::nullopt;
         }
-        return next_[-1];
+        return value;
     }
     [[nodiscard]] int32_t size() const noexcept { return static_cast<int32_t>(next_ - items_); }
 
   private:
+    // The value goes out through a pointer, as from the C functions, and the optional is made
+    // from it after the test: clang 14 then keeps the test a branch, where an optional made in
+    // each arm costs a pop or a peek four more instructions to pack and unpack.
+    bool pop_to(int32_t *value) noexcept {
+        if (next_ == items_) {
+            return false;
+        }
+        *value = *--next_;
+        return true;
+    }
+    bool peek_to(int32_t *value) const noexcept {
+        if (next_ == items_) {
+            return false;
+        }
+        *value = next_[-1];
+        return true;
+    }
+
     ::stack *s_;
     int32_t *items_;
     int32_t *next_;  // the slot the next push fills
