@@ -111,6 +111,9 @@ time_build() {
     done
 }
 
+# The commit measured, as the builds take it.
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
+if ! git diff --quiet HEAD 2>/dev/null; then commit+=" with uncommitted changes"; fi
 for build in "${builds[@]}"; do configure_and_build "$build"; done
 # Instructions do not depend on the cores' load: counted on other cores meanwhile.
 counting=()
@@ -130,7 +133,6 @@ results="$out/results.md"
 cpu=$(awk -F': ' '/^model name/ { m = $2 } /^cpu family/ { f = $2 } /^model\t/ { n = $2 }
     /^stepping/ { s = $2 } END { printf "%s (family %s, model %s, stepping %s)", m, f, n, s }' \
     /proc/cpuinfo)
-commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
 cell() { # cell BUILD CONTESTANT RATIO [STAT]: "median (low–high)"
     awk -v c="$2" -v r="$3" -v s="${4:-min}" '$1 == c && $2 == r && $3 == s {
         printf "%s (%s–%s)", $4, $5, $6 }' "$out/$1/ratios.txt"
