@@ -200,11 +200,12 @@ goal_table() { # goal_table STAT: the goals, judged on the ratios of STAT (min o
                 "$(cell "$build" "$name" learned/limit)"
         done <"$out/$build/counts.txt"
         echo
+        echo "| workload | the limit at placements ${placements[*]} | limit, cycles/op | stack1-inline, cycles/op |"
+        echo "|---|---|---|---|"
         for workload in random learned; do
-            echo "The $workload limit at placements ${placements[*]}:$(awk -v w="$workload" \
-                '$1 == "limit" && $2 == w { $1 = $2 = ""; print }' "$out/$build/ratios.txt" |
-                tr -s ' ') ($(cycles "$build" limit "$workload") cycles an operation;" \
-                "stack1-inline $(cycles "$build" stack1-inline "$workload"))."
+            echo "| $workload |$(awk -v w="$workload" '$1 == "limit" && $2 == w {
+                $1 = $2 = ""; print }' "$out/$build/ratios.txt" | tr -s ' ') |" \
+                "$(cycles "$build" limit "$workload") | $(cycles "$build" stack1-inline "$workload") |"
         done
     done
     echo
