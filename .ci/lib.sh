@@ -19,6 +19,25 @@ same_bytes() {
     fi
 }
 
+# none WHAT LIST: fails, showing the newline-separated LIST under a line that says what its
+# items are (WHAT), when LIST is not empty.
+none() {
+    if [[ -n "${2//[[:space:]]/}" ]]; then
+        echo "$1:" >&2
+        echo "$2" >&2
+        return 1
+    fi
+}
+
+# none_skipped WHAT LOG: fails, naming the tests, when the ctest output in LOG skipped any; the
+# packages a run needs are all named, so a skip means one is missing.
+none_skipped() {
+    if grep -E '\(Skipped\)|\*\*\*Skipped' "$2" >&2; then
+        echo "$1 skipped the tests above: every test must run" >&2
+        return 1
+    fi
+}
+
 # expect_output TEXT PROGRAM...: runs the program and compares its stdout, CR stripped, with TEXT.
 expect_output() {
     local got

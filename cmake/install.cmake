@@ -51,6 +51,15 @@ foreach(page IN LISTS man3_pages)
     install(FILES ${PROJECT_BINARY_DIR}/man/man3/${name}.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT stack1_dev)
 endforeach()
+# The C++ class's page is stack1.hpp.3, a name that every file system of a checkout takes; man
+# finds it as stack1::Stack by a .so link of that name, made here. Not for Windows, whose file
+# systems refuse a colon in a name.
+if(NOT WIN32)
+    set(cxx_link ${PROJECT_BINARY_DIR}/man/man3/stack1::Stack.3)
+    file(CONFIGURE OUTPUT ${cxx_link} CONTENT ".so man3/stack1.hpp.3\n")
+    stack1_gzip(${cxx_link} ${cxx_link}.gz)
+    install(FILES ${cxx_link}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT stack1_dev)
+endif()
 
 if(TARGET driver_stack1)
     install(TARGETS driver_stack1 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
@@ -77,8 +86,9 @@ configure_package_config_file(cmake/stack1Config.cmake.in
 # Not ARCH_INDEPENDENT: a caller of another word size must not take this package.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/stack1Config.cmake ${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake
-    DESTINATION ${STACK1_CMAKE_DIR} COMPONENT stack1_dev)
+install(FILES ${PROJECT_BINARY_DIR}/stack1Config.cmake
+    ${PROJECT_BINARY_DIR}/stack1ConfigVersion.cmake DESTINATION ${STACK1_CMAKE_DIR}
+    COMPONENT stack1_dev)
 
 # The .pc file finds the prefix from its own place, so it stays right after --prefix. An install
 # for /usr, which is reached through DESTDIR and never moved, names the prefix as it is instead,
@@ -90,8 +100,8 @@ set(pc_relocatable ON)
 if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
     set(pc_relocatable OFF)
 endif()
-option(STACK1_PC_RELOCATABLE "stack1.pc finds the prefix from its own folder (default: off for /usr)"
-    ${pc_relocatable})
+option(STACK1_PC_RELOCATABLE
+    "stack1.pc finds the prefix from its own folder (default: off for /usr)" ${pc_relocatable})
 set(STACK1_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
     set(STACK1_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")

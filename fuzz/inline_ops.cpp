@@ -1,5 +1,6 @@
-// stack1.hpp defines STACK1_INLINE before it includes stack1.h, so the C functions below are the
-// header's inline definitions, and so are the Stack members.
+// With STACK1_INLINE the C names below are the header's inline definitions, compiled here, and
+// not the library's exported functions; the Stack members are those definitions in any case.
+#define STACK1_INLINE
 #include "inline_ops.h"
 
 #include <cstdlib>
@@ -19,6 +20,9 @@ int is_full(const stack *s) {
 }
 int peek(const stack *s, int32_t *value) {
     return stack_peek(s, value);
+}
+int peek_at(const stack *s, int32_t depth, int32_t *value) {
+    return stack_peek_at(s, depth, value);
 }
 int try_push(stack *s, int32_t value) {
     return stack_try_push(s, value);
@@ -83,6 +87,16 @@ std::optional<int32_t> try_pop(Twin *t) {
 }
 std::optional<int32_t> peek(Twin *t) {
     return t->own().peek();
+}
+std::optional<int32_t> peek(Twin *t, int32_t depth) {
+    return t->own().peek(depth);
+}
+Seen values(Twin *t) {
+    const stack1::Stack::Values values = t->own().values();
+    return Seen{{values.begin(), values.end()},
+                {values.rbegin(), values.rend()},
+                values.size(),
+                values.empty()};
 }
 int32_t size(Twin *t) {
     return t->own().size();

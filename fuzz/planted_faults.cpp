@@ -3,7 +3,8 @@
 // --wrap for each exported function, so the harness's calls come here; STACK1_PLANT names the
 // one fault to plant, and each strikes only at a shallow depth that the seed corpus reaches. The
 // module itself is untouched.
-//   stack_fuzz_planted --list-plants     prints the plants' names
+//   stack_fuzz_planted --list-plants     prints each plant's name and the function it is in
+// A plant counts as found only by a divergence that the harness reports in that function.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@ int __real_stack_is_empty(const stack *s);
 int32_t __real_stack_size(const stack *s);
 int __real_stack_is_full(const stack *s);
 int __real_stack_peek(const stack *s, int32_t *value);
+int __real_stack_peek_at(const stack *s, int32_t depth, int32_t *value);
 int __real_stack_try_push(stack *s, int32_t value);
 int __real_stack_try_pop(stack *s, int32_t *value);
 void __real_stack_clear(stack *s);
@@ -27,10 +29,24 @@ void __real_stack_clear(stack *s);
 
 namespace {
 
-constexpr const char *kPlants[] = {
-    "push-dropped", "pop-value",  "pop-silent-when-empty", "is-empty",        "size",
-    "is-full",      "peek-value", "peek-result",           "try-push-result", "try-pop-value",
-    "clear-kept",
+struct Plant {
+    const char *name;
+    const char *function;  // the wrapped function it is planted in
+};
+
+constexpr Plant kPlants[] = {
+    {"push-dropped", "stack_push"},
+    {"pop-value", "stack_pop"},
+    {"pop-silent-when-empty", "stack_pop"},
+    {"is-empty", "stack_is_empty"},
+    {"size", "stack_size"},
+    {"is-full", "stack_is_full"},
+    {"peek-value", "stack_peek"},
+    {"peek-result", "stack_peek"},
+    {"try-push-result", "stack_try_push"},
+    {"try-pop-value", "stack_try_pop"},
+    {"clear-kept", "stack_clear"},
+    {"peek-at-one-too-deep", "stack_peek_at"},
 };
 
 const char *planted() {
@@ -54,15 +70,15 @@ extern "C" {
 int LLVMFuzzerInitialize(int *argc, char ***argv) {  // NOLINT(readability-non-const-parameter)
     for (int i = 1; i < *argc; ++i) {
         if (std::strcmp((*argv)[i], "--list-plants") == 0) {
-            for (const char *plant : kPlants) {
-                std::puts(plant);
+            for (const Plant &plant : kPlants) {
+                std::printf("%s %s\n", plant.name, plant.function);
             }
             std::exit(0);
         }
     }
     bool known = false;
-    for (const char *plant : kPlants) {
-        known = known || is(plant);
+    for (const Plant &plant : kPlants) {
+        known = known || is(plant.name);
     }
     if (!known) {
         static_cast<void>(std::fprintf(stderr, "STACK1_PLANT must name a plant\n"));
@@ -107,6 +123,15 @@ int __wrap_stack_peek(const stack *s, int32_t *value) {
         *value ^= 1;
     }
     return is("peek-result") && s->top == 2 ? 0 : got;
+}
+
+// Reads the slot below the one asked for, top - depth - 2, as an off-by-one in the slot
+// arithmetic would; at the bottom depth that is a refusal instead of the bottom value.
+int __wrap_stack_peek_at(const stack *s, int32_t depth, int32_t *value) {
+    if (is("peek-at-one-too-deep") && s->top == 2 && depth >= 0) {
+        return __real_stack_peek_at(s, depth + 1, value);
+    }
+    return __real_stack_peek_at(s, depth, value);
 }
 
 int __wrap_stack_try_push(stack *s, int32_t value) {

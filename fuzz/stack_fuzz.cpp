@@ -8,8 +8,8 @@
 // silent operations whose opcode byte says so, through a Stack::Batch held open across a run of
 // them.
 //
-// Input, byte by byte: an opcode byte, taken modulo 11, picks the operation; where the byte over
-// 11 is odd, the C++ twin takes try_push, try_pop, peek and size (and try_burst's pushes)
+// Input, byte by byte: an opcode byte, taken modulo 13, picks the operation; where the byte over
+// 13 is odd, the C++ twin takes try_push, try_pop, peek and size (and try_burst's pushes)
 // through its Batch:
 //   0  push: the next four bytes, little-endian, are the value
 //   1  pop
@@ -21,6 +21,9 @@
 //   8  try_pop
 //   9  clear
 //   10 try_burst: as burst, through try_push
+//   11 peek_at: the next byte, as a signed 8-bit number, is the depth (past the capacity both
+//      ways), and Stack::peek(depth) too
+//   12 values: Stack::values() read forwards and backwards, against the model
 // Missing operand bytes read as zero. create and free frame every input.
 #include <fcntl.h>
 #include <unistd.h>
@@ -71,9 +74,12 @@ std::string drain_stdout() {
     return bytes;
 }
 
-[[noreturn]] void diverged(const char *what, std::size_t op) {
-    static_cast<void>(
-        std::fprintf(stderr, "stack_fuzz: divergence at operation %zu: %s\n", op, what));
+// The report names the exported function whose call diverged, so that a planted fault is known
+// by its own divergence and not by any other; the fuzz gate checks it. Output is checked when it
+// is drained, so output that no call should have written is reported at the next drain.
+[[noreturn]] void diverged(const char *what, std::size_t op, const char *function) {
+    static_cast<void>(std::fprintf(stderr, "stack_fuzz: divergence at operation %zu, in %s: %s\n",
+                                   op, function, what));
     std::abort();
 }
 
@@ -105,13 +111,16 @@ struct Checked {
     std::vector<int32_t> model;
     std::size_t op = 0;
     std::string expected_output;  // what the module should have written since the last drain
-    bool batch = false;           // the C++ twin takes this operation through its Batch
+    const char *function = "stack_create";  // the exported function the operation calls
+    bool batch = false;                     // the C++ twin takes this operation through its Batch
+
+    [[noreturn]] void fail(const char *what) const { diverged(what, op, function); }
 
     void expect_output(const char *text) { expected_output += text; }
 
     void check_output() {
         if (drain_stdout() != expected_output) {
-            diverged("unexpected output", op);
+            fail("unexpected output");
         }
         expected_output.clear();
     }
@@ -121,17 +130,17 @@ struct Checked {
             check_output();
         }
         if (s->capacity != STACK_CAPACITY || s->top != static_cast<int32_t>(model.size())) {
-            diverged("record fields disagree with the model", op);
+            fail("record fields disagree with the model");
         }
         const stack *const cxx_record = cxx_ops::record(cxx);
         if (twin->capacity != s->capacity || twin->top != s->top ||
             cxx_record->capacity != s->capacity || cxx_ops::held(cxx) != s->top) {
-            diverged("a twin's record disagrees", op);
+            fail("a twin's record disagrees");
         }
         for (std::size_t i = 0; i < model.size(); ++i) {
             if (twin->items[i] != model[i] || s->items[i] != model[i] ||
                 cxx_record->items[i] != model[i]) {
-                diverged("held values disagree with the model", op);
+                fail("held values disagree with the model");
             }
         }
     }
@@ -144,11 +153,12 @@ struct Checked {
     // Every way of calling gives the same result and the same out-parameter.
     void agree(bool same, const char *what) const {
         if (!same) {
-            diverged(what, op);
+            fail(what);
         }
     }
 
     void push(int32_t value) {
+        function = "stack_push";
         stack_push(s, value);
         static_cast<void>(inline_ops::try_push(twin, value));
         cxx_ops::push(cxx, value);
@@ -160,6 +170,7 @@ struct Checked {
     }
 
     void pop() {
+        function = "stack_pop";
         const int32_t got = stack_pop(s);
         int32_t twin_got = -1;
         static_cast<void>(inline_ops::try_pop(twin, &twin_got));
@@ -168,45 +179,49 @@ struct Checked {
         if (model.empty()) {
             expect_output("STACK IS EMPTY!STACK IS EMPTY!");
             if (got != -1) {
-                diverged("empty pop did not return -1", op);
+                fail("empty pop did not return -1");
             }
             return;
         }
         if (got != model.back()) {
-            diverged("pop returned the wrong value", op);
+            fail("pop returned the wrong value");
         }
         model.pop_back();
     }
 
-    void is_empty() const {
+    void is_empty() {
+        function = "stack_is_empty";
         const int got = stack_is_empty(s);
         agree(got == inline_ops::is_empty(twin), "inline is_empty disagrees");
         agree((got != 0) == cxx_ops::empty(cxx), "Stack::empty disagrees");
         if (got != (model.empty() ? 1 : 0)) {
-            diverged("is_empty disagrees", op);
+            fail("is_empty disagrees");
         }
     }
 
-    void size() const {
+    void size() {
+        function = "stack_size";
         const int32_t got = stack_size(s);
         agree(got == inline_ops::size(twin), "inline size disagrees");
         agree(got == (batch ? cxx_ops::batch_size(cxx) : cxx_ops::size(cxx)),
               "Stack::size disagrees");
         if (got != static_cast<int32_t>(model.size())) {
-            diverged("size disagrees", op);
+            fail("size disagrees");
         }
     }
 
-    void is_full() const {
+    void is_full() {
+        function = "stack_is_full";
         const int got = stack_is_full(s);
         agree(got == inline_ops::is_full(twin), "inline is_full disagrees");
         agree((got != 0) == cxx_ops::full(cxx), "Stack::full disagrees");
         if (got != (model.size() == STACK_CAPACITY ? 1 : 0)) {
-            diverged("is_full disagrees", op);
+            fail("is_full disagrees");
         }
     }
 
-    void peek() const {
+    void peek() {
+        function = "stack_peek";
         int32_t value = kUntouched;
         const int got = stack_peek(s, &value);
         int32_t twin_value = kUntouched;
@@ -215,11 +230,38 @@ struct Checked {
         agree(same(got, value, batch ? cxx_ops::batch_peek(cxx) : cxx_ops::peek(cxx)),
               "Stack::peek disagrees");
         if (model.empty() ? got != 0 || value != kUntouched : got != 1 || value != model.back()) {
-            diverged("peek disagrees", op);
+            fail("peek disagrees");
+        }
+    }
+
+    void peek_at(int32_t depth) {
+        function = "stack_peek_at";
+        int32_t value = kUntouched;
+        const int got = stack_peek_at(s, depth, &value);
+        int32_t twin_value = kUntouched;
+        agree(got == inline_ops::peek_at(twin, depth, &twin_value) && value == twin_value,
+              "inline peek_at disagrees");
+        agree(same(got, value, cxx_ops::peek(cxx, depth)), "Stack::peek(depth) disagrees");
+        const auto held = static_cast<int32_t>(model.size());
+        if (depth < 0 || depth >= held
+                ? got != 0 || value != kUntouched
+                : got != 1 || value != model[static_cast<std::size_t>(held - 1 - depth)]) {
+            fail("peek_at disagrees");
+        }
+    }
+
+    void values() {
+        function = "stack1::Stack::values";
+        const cxx_ops::Seen seen = cxx_ops::values(cxx);
+        const std::vector<int32_t> backward(model.rbegin(), model.rend());
+        if (seen.forward != model || seen.backward != backward ||
+            seen.size != static_cast<int32_t>(model.size()) || seen.empty != model.empty()) {
+            fail("Stack::values disagrees");
         }
     }
 
     void try_push(int32_t value) {
+        function = "stack_try_push";
         const int got = stack_try_push(s, value);
         agree(got == inline_ops::try_push(twin, value), "inline try_push disagrees");
         agree((got != 0) ==
@@ -227,7 +269,7 @@ struct Checked {
               "Stack::try_push disagrees");
         const bool room = model.size() < STACK_CAPACITY;
         if (got != (room ? 1 : 0)) {
-            diverged("try_push returned the wrong result", op);
+            fail("try_push returned the wrong result");
         }
         if (room) {
             model.push_back(value);
@@ -235,6 +277,7 @@ struct Checked {
     }
 
     void try_pop() {
+        function = "stack_try_pop";
         int32_t value = kUntouched;
         const int got = stack_try_pop(s, &value);
         int32_t twin_value = kUntouched;
@@ -244,17 +287,18 @@ struct Checked {
               "Stack::try_pop disagrees");
         if (model.empty()) {
             if (got != 0 || value != kUntouched) {
-                diverged("try_pop on an empty stack did not fail cleanly", op);
+                fail("try_pop on an empty stack did not fail cleanly");
             }
             return;
         }
         if (got != 1 || value != model.back()) {
-            diverged("try_pop returned the wrong value", op);
+            fail("try_pop returned the wrong value");
         }
         model.pop_back();
     }
 
     void clear() {
+        function = "stack_clear";
         stack_clear(s);
         inline_ops::clear(twin);
         cxx_ops::clear(cxx);
@@ -268,15 +312,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     if (captured_stdout < 0) {
         capture_stdout();
     }
-    Checked c{stack_create(), stack_create(), cxx_ops::make(), {}, 0, {}};
+    Checked c{stack_create(), stack_create(), cxx_ops::make(), {}, 0, {}, "stack_create", false};
     if (c.s == nullptr || c.twin == nullptr) {
-        diverged("stack_create failed", 0);
+        diverged("stack_create failed", 0, "stack_create");
     }
     c.settle();
     for (Reader in(data, size); !in.done(); ++c.op) {
         const uint8_t code = in.byte();
-        c.batch = code / 11U % 2U == 1U;
-        switch (code % 11U) {
+        c.batch = code / 13U % 2U == 1U;
+        switch (code % 13U) {
             case 0:
                 c.push(in.value());
                 break;
@@ -309,10 +353,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
             case 9:
                 c.clear();
                 break;
-            default:
+            case 10:
                 for (int n = in.byte(); n > 0; --n) {
                     c.try_push(n - 1);
                 }
+                break;
+            case 11:
+                c.peek_at(static_cast<int8_t>(in.byte()));
+                break;
+            default:
+                c.values();
                 break;
         }
         c.settle();
@@ -321,8 +371,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
         c.pop();
     }
     c.pop();
+    c.check_output();  // the empty pop's messages, before is_empty is called
     c.is_empty();
-    c.check_output();
+    c.check_output();  // and nothing since
     stack_free(c.s);
     stack_free(c.twin);
     cxx_ops::destroy(c.cxx);

@@ -90,7 +90,7 @@ typedef struct stack {
 } stack;
 
 /* Makes a new, empty stack and returns it; the caller owns it until stack_free.
- * Returns null when memory cannot be had; nothing is left allocated and nothing is written. */
+ * When memory cannot be had, returns null; nothing is left allocated and nothing is written. */
 STACK1_API stack *stack_create(void);
 
 /* Puts value on top of s.
@@ -258,8 +258,6 @@ STACK1_DEFINED_ int stack_peek(const stack *s, int32_t *value) {
     return 1;
 }
 
-/* items is read on every path, before the bound check, so that it stays in a register across a
- * loop of inlined calls; top is written last. */
 /* depth is bounded by top, which is itself in range, so top - depth is a slot number from 1 to
  * STACK_CAPACITY; at depth 0 the test and the slot are stack_peek's. */
 STACK1_DEFINED_ int stack_peek_at(const stack *s, int32_t depth, int32_t *value) {
@@ -274,6 +272,8 @@ STACK1_DEFINED_ int stack_peek_at(const stack *s, int32_t depth, int32_t *value)
     return 1;
 }
 
+/* items is read on every path, before the bound check, so that it stays in a register across a
+ * loop of inlined calls; top is written last. */
 STACK1_DEFINED_ int stack_try_push(stack *s, int32_t value) {
     STACK1_ASSERT_NOT_NULL_(s);
     STACK1_ASSERT_SOUND_();

@@ -1,9 +1,10 @@
 // stack1.hpp: the C++ interface to stack1. stack1::Stack owns one stack record, frees it when it
-// goes, and reports an empty or full stack in C++ types (bool, std::optional). It is the same
-// record and the same code as the C API in stack1.h: the silent members are the header's inline
-// definitions (stack1::detail), whatever the translation unit includes first, so every
-// translation unit holds one and the same definition of each member. Like the C API, a Stack
-// takes no locks: use each one from one thread at a time. C++17.
+// goes, reports an empty or full stack in C++ types (bool, std::optional) and shows the values it
+// holds as a read-only range, without taking them off. It is the same record and the same code as
+// the C API in stack1.h: the silent members are the header's inline definitions (stack1::detail),
+// whatever the translation unit includes first, so every translation unit holds one and the same
+// definition of each member. Like the C API, a Stack takes no locks: use each one from one thread
+// at a time. C++17.
 #ifndef STACK1_HPP
 #define STACK1_HPP
 
@@ -15,6 +16,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <utility>
@@ -26,6 +28,43 @@ inline constexpr int32_t capacity = STACK_CAPACITY;
 
 class Stack {
   public:
+    // The values a Stack held when values() was called, bottom to top, read in place: begin() and
+    // end() run from the bottom to the top, rbegin() and rend() from the top down; the iterators
+    // are random-access pointers to const int32_t. A push leaves a range and its iterators valid,
+    // still over the values it had (not the new one): the buffer never moves, and a push writes
+    // only the slot above the top. A pop or a clear invalidates every range and iterator over the
+    // stack, as does freeing the record; a move of the Stack does not. Take values() again.
+    class Values {
+      public:
+        using value_type = int32_t;
+        using const_iterator = const int32_t *;
+        using iterator = const_iterator;
+        using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+        using reverse_iterator = const_reverse_iterator;
+
+        // An empty range.
+        Values() noexcept = default;
+
+        [[nodiscard]] const_iterator begin() const noexcept { return first_; }
+        [[nodiscard]] const_iterator end() const noexcept { return last_; }
+        [[nodiscard]] const_reverse_iterator rbegin() const noexcept {
+            return const_reverse_iterator(last_);
+        }
+        [[nodiscard]] const_reverse_iterator rend() const noexcept {
+            return const_reverse_iterator(first_);
+        }
+        // The number of values in the range, from 0 to capacity.
+        [[nodiscard]] int32_t size() const noexcept { return static_cast<int32_t>(last_ - first_); }
+        [[nodiscard]] bool empty() const noexcept { return first_ == last_; }
+
+      private:
+        friend class Stack;
+        Values(const int32_t *first, const int32_t *last) noexcept : first_(first), last_(last) {}
+
+        const int32_t *first_ = nullptr;
+        const int32_t *last_ = nullptr;
+    };
+
 #if defined(__cpp_exceptions)
     // Makes a new, empty stack. Throws std::bad_alloc when memory cannot be had; nothing is left
     // allocated. Declared only where exceptions are enabled; create() works everywhere.
@@ -97,6 +136,25 @@ class Stack {
             return std::nullopt;
         }
         return value;
+    }
+
+    // Returns the value depth places below the top, leaving it in place: depth 0 is the top, as
+    // peek() reads it, and size() - 1 the bottom. Returns an empty optional for a negative depth
+    // or one not below size().
+    [[nodiscard]] std::optional<int32_t> peek(int32_t depth) const noexcept {
+        int32_t value = 0;
+        if (detail::stack_peek_at(held(), depth, &value) == 0) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // The held values as a read-only range over the record's buffer, bottom to top; a damaged
+    // record gives an empty range. See Values for what later calls do to it.
+    [[nodiscard]] Values values() const noexcept {
+        const ::stack *const s = held();
+        // stack_size bounds top as every operation does, so the range never leaves the buffer.
+        return {s->items, s->items + detail::stack_size(s)};
     }
 
     // The number of values held, from 0 to capacity.

@@ -1,8 +1,8 @@
 # Checks what a C caller is told when it drops a result that says whether the call acted (run
 # with cmake -P): the caller of tests/c_unused_result.c, with -Werror and the pedantic warnings,
-# through the library and inline. Dropping stack_try_push's, stack_try_pop's or stack_peek's
-# result fails where WARN is ON and builds where it is OFF; a (void) cast, and a dropped
-# stack_pop result, build either way.
+# through the library and inline. Dropping stack_try_push's, stack_try_pop's, stack_peek's or
+# stack_peek_at's result fails where WARN is ON and builds where it is OFF; a (void) cast, and a
+# dropped stack_pop result, build either way.
 #   cmake -DCOMPILER=<cc> -DSTANDARD=c99|c11|c2x... -DWARN=ON|OFF -DSOURCE_DIR=<stack1> -P ...
 cmake_minimum_required(VERSION 3.25)
 
@@ -13,7 +13,7 @@ foreach(mode library inline)
     if(mode STREQUAL "inline")
         list(APPEND flags -DSTACK1_INLINE)
     endif()
-    foreach(drop none try_push try_pop peek)
+    foreach(drop none try_push try_pop peek peek_at)
         execute_process(COMMAND ${COMPILER} ${flags} -DDROP_${drop}
             ${SOURCE_DIR}/tests/c_unused_result.c
             RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -24,7 +24,8 @@ foreach(mode library inline)
         if(expect_failure AND status EQUAL 0)
             string(APPEND wrong "\n  ${mode}, dropping stack_${drop}'s result: built clean")
         elseif(expect_failure AND NOT out MATCHES "unused-result|nodiscard|declared with attribute")
-            string(APPEND wrong "\n  ${mode}, dropping stack_${drop}'s result failed otherwise:\n${out}")
+            string(APPEND wrong
+                "\n  ${mode}, dropping stack_${drop}'s result failed otherwise:\n${out}")
         elseif(NOT expect_failure AND NOT status EQUAL 0)
             string(APPEND wrong "\n  ${mode}, ${drop} dropped: did not build:\n${out}")
         else()

@@ -7,7 +7,8 @@ int cxx_include_order_round_trip(int32_t value);
 
 int cxx_include_order_round_trip(int32_t value) {
     std::optional<stack1::Stack> s = stack1::Stack::create();
-    if (!s || !s->try_push(value) || s->size() != 1 || s->full() || s->peek() != value) {
+    if (!s || !s->try_push(value) || s->size() != 1 || s->full() || s->peek() != value ||
+        s->peek(0) != value || s->values().size() != 1) {
         return 0;
     }
     const std::optional<int32_t> popped = s->try_pop();

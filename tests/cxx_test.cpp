@@ -1,12 +1,17 @@
 // The C++ interface: stack1::Stack over the same record. Its types (not copyable, nothrow
 // movable), its members at the fill levels of the C tests, the optional that tells a popped -1
-// from an empty stack, ownership across moves, release and adoption, and Stack::Batch. Leaks
-// show up under valgrind and LeakSanitizer, which run this suite.
+// from an empty stack, the range of held values and what changes do to it, ownership across
+// moves, release and adoption, and Stack::Batch. Leaks show up under valgrind and
+// LeakSanitizer, which run this suite.
 #include "stack1.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -28,6 +33,19 @@ static_assert(std::is_same_v<decltype(stack1::capacity), const int32_t>);
 static_assert(stack1::capacity == 100);
 static_assert(noexcept(Stack::create()) &&noexcept(std::declval<Stack &>().try_pop()));
 static_assert(std::is_same_v<decltype(std::declval<Stack &>().try_pop()), std::optional<int32_t>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<const Stack &>().peek(0)), std::optional<int32_t>>);
+static_assert(noexcept(std::declval<const Stack &>().peek(0)) &&noexcept(
+    std::declval<const Stack &>().values()));
+// The range is read-only, and its iterators are random access: the standard algorithms take them.
+using Values = Stack::Values;
+static_assert(std::is_same_v<Values::const_iterator, const int32_t *>);
+static_assert(std::is_same_v<decltype(std::declval<const Values &>().begin()), const int32_t *>);
+static_assert(
+    std::is_same_v<std::iterator_traits<Values::const_reverse_iterator>::iterator_category,
+                   std::random_access_iterator_tag>);
+static_assert(std::is_nothrow_default_constructible_v<Values> &&
+              std::is_trivially_copyable_v<Values>);
 static_assert(!std::is_copy_constructible_v<Stack::Batch> &&
               !std::is_move_constructible_v<Stack::Batch>);  // it stays where it was opened
 
@@ -77,6 +95,48 @@ TEST_P(StackAtLevel, PeekShowsTheTopValueOrNothing) {
     EXPECT_EQ(drain(), fixture_values());
 }
 
+TEST_P(StackAtLevel, PeekAtADepthShowsThatValueFromTheTopOrNothing) {
+    std::vector<int32_t> depths = {std::numeric_limits<int32_t>::min(), -1,
+                                   std::numeric_limits<int32_t>::max()};
+    for (int32_t depth = 0; depth <= stack1::capacity + 1; ++depth) {
+        depths.push_back(depth);
+    }
+    for (const int32_t depth : depths) {
+        const bool held_there = depth >= 0 && depth < held();
+        EXPECT_EQ(s_.peek(depth),
+                  held_there ? std::optional<int32_t>(value_at(held() - 1 - depth)) : std::nullopt)
+            << "depth " << depth;
+    }
+    EXPECT_EQ(s_.peek(0), s_.peek());
+    EXPECT_EQ(drain(), fixture_values());
+}
+
+// The range reads the stack in place: bottom to top forwards, top first backwards, with the
+// standard algorithms and a range-for, and the stack is the same afterwards.
+TEST_P(StackAtLevel, ValuesRunBottomToTopAndTopFirstBackwardsWithoutChangingTheStack) {
+    std::vector<int32_t> top_first = fixture_values();
+    const std::vector<int32_t> bottom_up(top_first.rbegin(), top_first.rend());
+    const Values values = s_.values();
+    EXPECT_EQ(values.size(), held());
+    EXPECT_EQ(values.empty(), held() == 0);
+    EXPECT_EQ(std::distance(values.begin(), values.end()), held());
+    EXPECT_TRUE(std::equal(values.begin(), values.end(), bottom_up.begin(), bottom_up.end()));
+    EXPECT_TRUE(std::equal(values.rbegin(), values.rend(), top_first.begin(), top_first.end()));
+    std::vector<int32_t> seen;
+    for (const int32_t v : s_.values()) {  // range-for itself is what is held here
+        // cppcheck-suppress useStlAlgorithm
+        seen.push_back(v);
+    }
+    EXPECT_EQ(seen, bottom_up);
+    for (int32_t i = 0; i < held(); ++i) {  // random access: the i-th from either end
+        EXPECT_EQ(values.begin()[i], bottom_up[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(values.rbegin()[i], s_.peek(i));
+    }
+    EXPECT_EQ(std::accumulate(values.begin(), values.end(), int64_t{0}),
+              std::accumulate(bottom_up.begin(), bottom_up.end(), int64_t{0}));
+    EXPECT_EQ(drain(), fixture_values());
+}
+
 TEST_P(StackAtLevel, TryPushSucceedsExactlyWhenThereIsRoom) {
     const bool room = held() < stack1::capacity;
     EXPECT_EQ(s_.try_push(-7), room);
@@ -112,6 +172,12 @@ TEST_P(StackAtLevel, ClearEmptiesTheStackAndItTakesAFullLoadAgain) {
 TEST_P(StackAtLevel, SilentMembersWriteNothing) {
     const std::string written = stdout_and_stderr_of([&] {
         static_cast<void>(s_.peek());
+        for (int32_t depth = -1; depth <= stack1::capacity; ++depth) {
+            static_cast<void>(s_.peek(depth));
+        }
+        for (const int32_t v : s_.values()) {
+            static_cast<void>(v);
+        }
         while (s_.try_push(1)) {
         }
         while (s_.try_pop()) {
@@ -197,10 +263,79 @@ TEST(CxxBatch, OptionalTellsAStoredMinusOneFromAnEmptyStack) {
     EXPECT_EQ(batch.try_pop(), std::nullopt);
 }
 
+// What each member that changes the stack does to a range taken before it, and what a range
+// taken after it shows.
+TEST(CxxValues, APushLeavesAnEarlierRangeAsItWasAndALaterOneShowsTheNewTop) {
+    Stack s;
+    ASSERT_TRUE(s.try_push(1));
+    ASSERT_TRUE(s.try_push(2));
+    const Values before = s.values();
+    const Values::const_iterator first = before.begin();
+    ASSERT_TRUE(s.try_push(3));
+    EXPECT_EQ(before.size(), 2);
+    EXPECT_EQ(std::vector<int32_t>(before.begin(), before.end()), (std::vector<int32_t>{1, 2}));
+    const Values after = s.values();
+    EXPECT_EQ(after.begin(), first);  // the buffer does not move
+    EXPECT_EQ(std::vector<int32_t>(after.rbegin(), after.rend()), (std::vector<int32_t>{3, 2, 1}));
+}
+
+TEST(CxxValues, AfterAPopOrAClearARangeTakenAgainShowsWhatIsHeld) {
+    Stack s;
+    for (int32_t i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(s.try_push(i));
+    }
+    EXPECT_EQ(s.try_pop(), std::optional<int32_t>(4));
+    Values values = s.values();
+    EXPECT_EQ(std::vector<int32_t>(values.rbegin(), values.rend()),
+              (std::vector<int32_t>{3, 2, 1}));
+    EXPECT_EQ(std::find(values.begin(), values.end(), 4), values.end());
+    s.clear();
+    values = s.values();
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(values.begin(), values.end());
+    EXPECT_EQ(values.rbegin(), values.rend());
+    ASSERT_TRUE(s.try_push(9));
+    values = s.values();
+    EXPECT_EQ(std::vector<int32_t>(values.begin(), values.end()), (std::vector<int32_t>{9}));
+}
+
+TEST(CxxValues, ARangeOutlivesAMoveOfTheStackAndADefaultOneIsEmpty) {
+    Stack a;
+    ASSERT_TRUE(a.try_push(5));
+    ASSERT_TRUE(a.try_push(6));
+    const Values values = a.values();
+    const Stack b(std::move(a));
+    EXPECT_EQ(std::vector<int32_t>(values.begin(), values.end()), (std::vector<int32_t>{5, 6}));
+    // The same buffer, which the record keeps wherever its owner moves.
+    // cppcheck-suppress mismatchingContainerExpression
+    EXPECT_EQ(b.values().begin(), values.begin());
+    const Values none;
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.size(), 0);
+    EXPECT_EQ(none.begin(), none.end());
+}
+
+// A full stack's range holds every slot, and peek reaches the bottom one.
+TEST(CxxValues, AFullStackShowsEverySlotInPushOrder) {
+    Stack s;
+    for (int32_t i = 0; i < stack1::capacity; ++i) {
+        ASSERT_TRUE(s.try_push(-i));
+    }
+    const Values values = s.values();
+    std::vector<int32_t> expected(static_cast<std::size_t>(stack1::capacity));
+    std::iota(expected.begin(), expected.end(), 0);
+    std::transform(expected.begin(), expected.end(), expected.begin(),
+                   [](int32_t i) { return -i; });
+    EXPECT_TRUE(std::equal(values.begin(), values.end(), expected.begin(), expected.end()));
+    EXPECT_EQ(s.peek(stack1::capacity - 1), std::optional<int32_t>(0));
+    EXPECT_EQ(s.peek(stack1::capacity), std::nullopt);
+}
+
 TEST(CxxStack, OptionalTellsAStoredMinusOneFromAnEmptyStack) {
     Stack s;
     ASSERT_TRUE(s.try_push(-1));
     EXPECT_EQ(s.peek(), std::optional<int32_t>(-1));
+    EXPECT_EQ(s.peek(0), std::optional<int32_t>(-1));
     EXPECT_EQ(s.try_pop(), std::optional<int32_t>(-1));
     EXPECT_EQ(s.try_pop(), std::nullopt);
     EXPECT_EQ(s.peek(), std::nullopt);

@@ -46,8 +46,28 @@ TEST_P(DamagedRecord, SilentCompanionsRefuseAndTouchNothing) {
     int32_t value = 0x5A5A5A5A;
     EXPECT_EQ(stack_try_pop(s_, &value), 0);
     EXPECT_EQ(stack_peek(s_, &value), 0);
+    EXPECT_EQ(stack_peek_at(s_, 0, &value), 0);
     EXPECT_EQ(value, 0x5A5A5A5A);
     EXPECT_EQ(stack_try_push(s_, 7), 0);
+    EXPECT_EQ(s_->top, GetParam());
+}
+
+// No depth reaches a slot, whatever the damaged top would make of it: the depths that count
+// down from it (its own top - 1, one below, one past the capacity) and the ends of the range.
+TEST_P(DamagedRecord, PeekAtRefusesEveryDepthAndTouchesNothing) {
+    const int64_t top = GetParam();
+    for (const int64_t depth : {top - 1, top - 2, top - STACK_CAPACITY - 1, int64_t{0}, int64_t{1},
+                                int64_t{-1}, int64_t{STACK_CAPACITY - 1}, int64_t{STACK_CAPACITY},
+                                int64_t{std::numeric_limits<int32_t>::min()},
+                                int64_t{std::numeric_limits<int32_t>::max()}}) {
+        if (depth < std::numeric_limits<int32_t>::min() ||
+            depth > std::numeric_limits<int32_t>::max()) {
+            continue;
+        }
+        int32_t value = 0x5A5A5A5A;
+        EXPECT_EQ(stack_peek_at(s_, static_cast<int32_t>(depth), &value), 0) << "depth " << depth;
+        EXPECT_EQ(value, 0x5A5A5A5A) << "depth " << depth;
+    }
     EXPECT_EQ(s_->top, GetParam());
 }
 
@@ -98,12 +118,21 @@ TEST_P(DamagedRecord, TheCxxClassSeesItEmptyFullAndRefusesEverything) {
     EXPECT_FALSE(wrapped.try_push(7));
     EXPECT_EQ(wrapped.try_pop(), std::nullopt);
     EXPECT_EQ(wrapped.peek(), std::nullopt);
+    EXPECT_EQ(wrapped.peek(0), std::nullopt);
+    EXPECT_EQ(wrapped.peek(STACK_CAPACITY - 1), std::nullopt);
+    const stack1::Stack::Values values = wrapped.values();
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(values.size(), 0);
+    EXPECT_EQ(values.begin(), values.end());
+    EXPECT_EQ(values.rbegin(), values.rend());
     EXPECT_EQ(s_->top, GetParam());
     wrapped.clear();
     EXPECT_TRUE(wrapped.empty());
     EXPECT_FALSE(wrapped.full());
     EXPECT_TRUE(wrapped.try_push(7));
     EXPECT_EQ(wrapped.peek(), std::optional<int32_t>(7));
+    EXPECT_EQ(wrapped.peek(0), std::optional<int32_t>(7));
+    EXPECT_EQ(wrapped.values().size(), 1);
     static_cast<void>(wrapped.release());  // the fixture frees the record
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exit_statuses.h"
 #include "support.h"
 #include "transcript.h"
 
@@ -17,11 +18,13 @@ const std::string kDriver = DRIVER_PATH;
 // The same program linked over the allocation seam, driven by STACK1_FAIL_ALLOC.
 const std::string kSeamedDriver = SEAMED_DRIVER_PATH;
 
+constexpr int kStatusWritten = exit_statuses::kTranscriptWritten.status;
+constexpr int kStatusWriteError = exit_statuses::kOutputNotWritten.status;
 // Shells on POSIX systems show main's -1 as 255; Windows keeps the whole -1.
 #ifdef _WIN32
 constexpr int kStatusWithoutStack = -1;
 #else
-constexpr int kStatusWithoutStack = 255;
+constexpr int kStatusWithoutStack = exit_statuses::kStackNotMade.status;
 #endif
 
 const std::string kTranscript = as_text(kTranscriptLines);
@@ -47,7 +50,7 @@ TEST_P(DriverArgs, WritesTheExactTranscriptAndExitsZero) {
     const Outcome run = run_program(kDriver, GetParam().args);
     EXPECT_EQ(run.out, kTranscript);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, kStatusWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, DriverArgs,
@@ -73,7 +76,7 @@ TEST(DriverUnderFailingHeap, ReportsCouldNotCreateStackWithStatusMinusOneUntilCr
             const Outcome run =
                 run_program(kSeamedDriver, {}, Stdout::kCaptured, "STACK1_FAIL_ALLOC=" + plan);
             EXPECT_EQ(run.err, "");
-            if (run.status == 0) {
+            if (run.status == kStatusWritten) {
                 EXPECT_EQ(run.out, kTranscript);
                 break;
             }
@@ -130,18 +133,18 @@ constexpr int kReadOnlyError = EBADF;
 
 INSTANTIATE_TEST_SUITE_P(
     Stdout, DriverWriteError,
-    ::testing::Values(WriteErrorCase{"FullDisk", Stdout::kDevFull, "", ENOSPC, 1, true},
-                      WriteErrorCase{"Closed", Stdout::kClosed, "", EBADF, 1, true},
-                      WriteErrorCase{"FullDiskUnbuffered", Stdout::kDevFull, "STACK1_UNBUFFERED=1",
-                                     ENOSPC, 1, true},
-                      WriteErrorCase{"FullDiskAfterFailedCreate", Stdout::kDevFull,
-                                     "STACK1_FAIL_ALLOC=1", ENOSPC, kStatusWithoutStack, true},
-                      WriteErrorCase{"ReadOnly", Stdout::kReadOnly, "", kReadOnlyError, 1, false},
-                      WriteErrorCase{"ReadOnlyUnbuffered", Stdout::kReadOnly, "STACK1_UNBUFFERED=1",
-                                     kReadOnlyError, 1, false},
-                      WriteErrorCase{"ReadOnlyAfterFailedCreate", Stdout::kReadOnly,
-                                     "STACK1_FAIL_ALLOC=1", kReadOnlyError, kStatusWithoutStack,
-                                     false}),
+    ::testing::Values(
+        WriteErrorCase{"FullDisk", Stdout::kDevFull, "", ENOSPC, kStatusWriteError, true},
+        WriteErrorCase{"Closed", Stdout::kClosed, "", EBADF, kStatusWriteError, true},
+        WriteErrorCase{"FullDiskUnbuffered", Stdout::kDevFull, "STACK1_UNBUFFERED=1", ENOSPC,
+                       kStatusWriteError, true},
+        WriteErrorCase{"FullDiskAfterFailedCreate", Stdout::kDevFull, "STACK1_FAIL_ALLOC=1", ENOSPC,
+                       kStatusWithoutStack, true},
+        WriteErrorCase{"ReadOnly", Stdout::kReadOnly, "", kReadOnlyError, kStatusWriteError, false},
+        WriteErrorCase{"ReadOnlyUnbuffered", Stdout::kReadOnly, "STACK1_UNBUFFERED=1",
+                       kReadOnlyError, kStatusWriteError, false},
+        WriteErrorCase{"ReadOnlyAfterFailedCreate", Stdout::kReadOnly, "STACK1_FAIL_ALLOC=1",
+                       kReadOnlyError, kStatusWithoutStack, false}),
     [](const ::testing::TestParamInfo<WriteErrorCase> &param_info) {
         return param_info.param.name;
     });
@@ -152,7 +155,7 @@ TEST(DriverBrokenPipe, EndsBySigpipeOnPosixAndReportsAWriteErrorOnWindows) {
     const Outcome run = run_program(kDriver, {}, Stdout::kBrokenPipe);
 #ifdef _WIN32
     EXPECT_EQ(run.err.rfind(kWriteError, 0), 0U) << run.err;
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, kStatusWriteError);
 #else
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 1000 + SIGPIPE);

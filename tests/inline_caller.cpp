@@ -13,8 +13,8 @@ int inline_caller_round_trip(int32_t value) {
         return 0;
     }
     ok = stack_try_push(s, value) == 1 && stack_size(s) == 1 && stack_is_full(s) == 0 &&
-                 stack_peek(s, &got) == 1 && got == value && stack_try_pop(s, &got) == 1 &&
-                 stack_is_empty(s) == 1
+                 stack_peek(s, &got) == 1 && got == value && stack_peek_at(s, 0, &got) == 1 &&
+                 got == value && stack_try_pop(s, &got) == 1 && stack_is_empty(s) == 1
              ? 1
              : 0;
     stack_clear(s);

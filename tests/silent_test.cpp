@@ -1,9 +1,11 @@
-// The silent companions: size, full, peek, clear, and the push and pop that report a full or
-// empty stack through their result. Checked at the boundaries of the fill level, for silence and
-// for out-parameters left alone when they fail, and mixed with the five original operations.
+// The silent companions: size, full, peek, peek at a depth, clear, and the push and pop that
+// report a full or empty stack through their result. Checked at the boundaries of the fill level,
+// for silence and for out-parameters left alone when they fail, and mixed with the five original
+// operations.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,30 @@ TEST_P(AtLevel, PeekShowsTheTopValueOrLeavesTheOutParameterAlone) {
     EXPECT_EQ(drain(), fixture_values());
 }
 
+// Every depth a caller can pass: each held one reads its own slot, counted from the top, and
+// every other (negative, at or past the size, past the capacity, the int32_t extremes) is refused
+// with the out-parameter left alone. Neither kind changes the stack.
+TEST_P(AtLevel, PeekAtReadsEachHeldDepthFromTheTopAndRefusesEveryOther) {
+    std::vector<int32_t> depths = {std::numeric_limits<int32_t>::min(), -STACK_CAPACITY, -1,
+                                   std::numeric_limits<int32_t>::max()};
+    for (int32_t depth = 0; depth <= STACK_CAPACITY + 1; ++depth) {
+        depths.push_back(depth);
+    }
+    for (const int32_t depth : depths) {
+        int32_t value = kUntouched;
+        const bool held_there = depth >= 0 && depth < held();
+        EXPECT_EQ(stack_peek_at(s_, depth, &value), held_there ? 1 : 0) << "depth " << depth;
+        EXPECT_EQ(value, held_there ? value_at(held() - 1 - depth) : kUntouched)
+            << "depth " << depth;
+    }
+    int32_t top = kUntouched;
+    int32_t at_zero = kUntouched;
+    EXPECT_EQ(stack_peek_at(s_, 0, &at_zero), stack_peek(s_, &top));
+    EXPECT_EQ(at_zero, top);
+    EXPECT_EQ(stack_size(s_), held());
+    EXPECT_EQ(drain(), fixture_values());
+}
+
 TEST_P(AtLevel, TryPushSucceedsExactlyWhenThereIsRoomAndOtherwiseChangesNothing) {
     const bool room = held() < STACK_CAPACITY;
     EXPECT_EQ(stack_try_push(s_, -7), room ? 1 : 0);
@@ -119,6 +145,9 @@ TEST_P(AtLevel, CompanionsWriteNothingToStdoutOrStderr) {
         static_cast<void>(stack_size(s_));
         static_cast<void>(stack_is_full(s_));
         static_cast<void>(stack_peek(s_, &value));
+        for (int32_t depth = -1; depth <= STACK_CAPACITY; ++depth) {  // refused at both ends
+            static_cast<void>(stack_peek_at(s_, depth, &value));
+        }
         for (int32_t i = 0; i <= STACK_CAPACITY; ++i) {  // the last one is refused at the latest
             static_cast<void>(stack_try_push(s_, i));
         }
@@ -140,6 +169,9 @@ TEST(SilentPop, TellsAStoredMinusOneFromAnEmptyStack) {
     stack_push(s, -1);
     int32_t value = kUntouched;
     EXPECT_EQ(stack_peek(s, &value), 1);
+    EXPECT_EQ(value, -1);
+    value = kUntouched;
+    EXPECT_EQ(stack_peek_at(s, 0, &value), 1);
     EXPECT_EQ(value, -1);
     value = kUntouched;
     EXPECT_EQ(stack_try_pop(s, &value), 1);
@@ -165,7 +197,9 @@ TEST(MixedOperations, NoisyAndSilentCallsShareOneStack) {
         static_cast<void>(stack_try_push(s, 2));
         stack_push(s, 3);
         static_cast<void>(stack_peek(s, &value));
-        seen.push_back(value);         // 3
+        seen.push_back(value);  // 3
+        static_cast<void>(stack_peek_at(s, 2, &value));
+        seen.push_back(value);         // 1, the bottom
         seen.push_back(stack_pop(s));  // 3
         static_cast<void>(stack_try_pop(s, &value));
         seen.push_back(value);                     // 2
@@ -182,7 +216,7 @@ TEST(MixedOperations, NoisyAndSilentCallsShareOneStack) {
         seen.push_back(stack_pop(s));       // -1, with a message
     });
     stack_free(s);
-    EXPECT_EQ(seen, (std::vector<int32_t>{3, 3, 2, 1, 1, -1, 0, STACK_CAPACITY, 1, -1}));
+    EXPECT_EQ(seen, (std::vector<int32_t>{3, 1, 3, 2, 1, 1, -1, 0, STACK_CAPACITY, 1, -1}));
     EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!STACK IS EMPTY!");
 }
 
@@ -236,6 +270,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](stack *) { static_cast<void>(stack_peek(nullptr, &out)); }},
         NullCall{"PeekValue", "stack_peek", "value != nullptr",
                  [](stack *s) { static_cast<void>(stack_peek(s, nullptr)); }},
+        NullCall{"PeekAtStack", "stack_peek_at", "s != nullptr",
+                 [](stack *) { static_cast<void>(stack_peek_at(nullptr, 0, &out)); }},
+        NullCall{"PeekAtValue", "stack_peek_at", "value != nullptr",
+                 [](stack *s) { static_cast<void>(stack_peek_at(s, 0, nullptr)); }},
         NullCall{"TryPush", "stack_try_push", "s != nullptr",
                  [](stack *) { static_cast<void>(stack_try_push(nullptr, 1)); }},
         NullCall{"TryPopStack", "stack_try_pop", "s != nullptr",
@@ -291,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCall{"IsFull", "stack_is_full",
                    [](stack *s) { static_cast<void>(stack_is_full(s)); }},
         RecordCall{"Peek", "stack_peek", [](stack *s) { static_cast<void>(stack_peek(s, &out)); }},
+        RecordCall{"PeekAt", "stack_peek_at",
+                   [](stack *s) { static_cast<void>(stack_peek_at(s, 0, &out)); }},
         RecordCall{"TryPush", "stack_try_push",
                    [](stack *s) { static_cast<void>(stack_try_push(s, 1)); }},
         RecordCall{"TryPop", "stack_try_pop",

@@ -1,6 +1,7 @@
 // The stack module's contract: the signatures, emptiness, LIFO order across the whole int32
-// range, the empty pop, the capacity of 100 and the refused push past it, stack_free(NULL), and
-// a change made while a message is written, and the debug build stopping on a damaged record.
+// range, the empty pop, the capacity of 100 and the refused push past it, stack_free(NULL), a
+// change made while a message is written, the debug build stopping on a damaged record, and in
+// a shared build, the library loaded being this build's.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,11 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#ifdef STACK1_BUILT_LIBRARY
+#include <dlfcn.h>
+#include <sys/stat.h>
+#endif
 
 #include "stack1.h"
 #include "support.h"
@@ -30,6 +36,7 @@ static_assert(same_signature<void (*)(stack *)>(&stack_free));
 static_assert(same_signature<int32_t (*)(const stack *)>(&stack_size));
 static_assert(same_signature<int (*)(const stack *)>(&stack_is_full));
 static_assert(same_signature<int (*)(const stack *, int32_t *)>(&stack_peek));
+static_assert(same_signature<int (*)(const stack *, int32_t, int32_t *)>(&stack_peek_at));
 static_assert(same_signature<int (*)(stack *, int32_t)>(&stack_try_push));
 static_assert(same_signature<int (*)(stack *, int32_t *)>(&stack_try_pop));
 static_assert(same_signature<void (*)(stack *)>(&stack_clear));
@@ -181,13 +188,24 @@ TEST_F(StackTest, HoldsExactlyOneHundredValues) {
     EXPECT_EQ(stack_pop(s_), 99);
 }
 
-// The library reports the version it was built as, which is this header's.
-TEST(Version, TheLibraryIsTheVersionOfItsHeader) {
-    EXPECT_STREQ(stack1_version(), STACK1_VERSION);
-    EXPECT_EQ(std::to_string(STACK1_VERSION_MAJOR) + "." + std::to_string(STACK1_VERSION_MINOR) +
-                  "." + std::to_string(STACK1_VERSION_PATCH),
-              STACK1_VERSION);
+#ifdef STACK1_BUILT_LIBRARY
+// In a shared build, every test here calls whichever libstack1.so.1 the dynamic loader found
+// first, and a stale one earlier on its path (LD_LIBRARY_PATH, an installed package) would be
+// tested in place of this build's. The version string, which the library holds in its own image
+// for as long as it is loaded, must lie in the file this build made, and be the header's.
+TEST(Version, TheSharedLibraryLoadedIsTheOneThisBuildMadeAndStatesTheHeadersVersion) {
+    const char *const version = stack1_version();
+    Dl_info image{};
+    ASSERT_NE(dladdr(version, &image), 0) << "the version string is in no loaded image";
+    struct stat loaded {};
+    struct stat built {};
+    ASSERT_EQ(stat(image.dli_fname, &loaded), 0) << image.dli_fname;
+    ASSERT_EQ(stat(STACK1_BUILT_LIBRARY, &built), 0) << STACK1_BUILT_LIBRARY;
+    EXPECT_TRUE(loaded.st_dev == built.st_dev && loaded.st_ino == built.st_ino)
+        << "the library loaded is " << image.dli_fname << ", not " << STACK1_BUILT_LIBRARY;
+    EXPECT_STREQ(version, STACK1_VERSION);
 }
+#endif
 
 TEST(StackFree, DoesNothingWithNull) {
     stack_free(nullptr);

@@ -41,7 +41,8 @@ list(SORT exported)
 
 if(EXPORTS STREQUAL "api")
     if(NOT exported STREQUAL api_functions)
-        message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\nexpected exactly\n  ${api_functions}")
+        message(FATAL_ERROR
+            "${LIBRARY} exports\n  ${exported}\nexpected exactly\n  ${api_functions}")
     endif()
 elseif(EXPORTS STREQUAL "caller")
     set(leaked "${exported}")

@@ -1,4 +1,5 @@
-# about: the README's two commands and the install recipe, by their markers, in a fresh Debian 12 root
+# about: the README's two commands (every test run, none skipped) and the install recipe, by
+# about: their markers, in a fresh Debian 12 root
 # needs: git mmdebstrap
 # tier: full
 # shellcheck shell=bash
@@ -6,9 +7,11 @@
 # The README's blocks `demo` and `tests` as written, and between them docs/install.md's
 # `install-recipe` (which must need nothing of the tests), as root in a fresh minimal Debian 12
 # root made with mmdebstrap, into which this commit is cloned; then docs/install.md's Debian route,
-# `deb-route` and `deb-purge`. The demo must end in the exact transcript, the tests must pass, the
-# installed program and manual page must work, and the purge must leave dpkg knowing nothing. /proc and /dev are mounted for the run and unmounted after
-# it, whatever happens.
+# `deb-route` and `deb-remove`. The demo must end in the exact transcript; the tests must pass,
+# and none may be skipped, since the README's command installs what every test needs; the
+# installed program and manual page must work, the removal must leave dpkg knowing nothing, and
+# git must see nothing new in the clone.
+# /proc and /dev are mounted for the run and unmounted after it, whatever happens.
 gate() {
     local root=build/ci-bare/root work=build/ci-bare
     # shellcheck disable=SC2064 # expanded now on purpose: the trap runs after the locals are gone
@@ -19,7 +22,7 @@ gate() {
     doc_block docs/install.md install-recipe >"$work/blocks/recipe.sh"
     doc_block README.md tests >"$work/blocks/tests.sh"
     doc_block docs/install.md deb-route >"$work/blocks/deb-route.sh"
-    doc_block docs/install.md deb-purge >"$work/blocks/deb-purge.sh"
+    doc_block docs/install.md deb-remove >"$work/blocks/deb-remove.sh"
     mmdebstrap --variant=minbase --quiet bookworm "$root" \
         "deb http://deb.debian.org/debian bookworm main"
     git clone --quiet --no-local "$PWD" "$root/root/stack1"
@@ -28,7 +31,7 @@ gate() {
     mount -t proc proc "$root/proc"
     mount --rbind /dev "$root/dev"
     local block start status
-    for block in demo recipe tests deb-route deb-purge; do
+    for block in demo recipe tests deb-route deb-remove; do
         start=$SECONDS status=0
         cp "$work/blocks/$block.sh" "$root/root/block$block.sh"
         echo "== block $block:"
@@ -47,15 +50,25 @@ gate() {
     same_bytes "the demo's transcript in the bare root" tests/transcript.txt "$work/demo.txt"
     [[ -x "$root/root/.local/bin/driver_stack1" ]]
     grep -E '100% tests passed' "$work/outtests.txt"
+    none_skipped "the README's tests command in the bare root" "$work/outtests.txt"
     local first  # the installed program's run is the last transcript in the route's output
     first=$(grep -n -xF 'stack push(1)' "$work/outdeb-route.txt" | tail -n 1 | cut -d: -f1)
     sed -n "${first:-1},$((${first:-1} + 13))p" "$work/outdeb-route.txt" >"$work/deb-demo.txt"
     same_bytes "the packaged driver_stack1 in the bare root" tests/transcript.txt \
         "$work/deb-demo.txt"
-    grep -q 'stack_try_push, stack_try_pop, stack_peek' "$work/outdeb-route.txt"
+    grep -q 'stack_try_pop .* pop the top value, or report an empty stack' "$work/outdeb-route.txt"
     status=0
     chroot "$root" dpkg-query -W libstack1-1 libstack1-dev stack1 >/dev/null 2>&1 || status=$?
-    ((status != 0))  # dpkg knows none of them once purged
+    ((status != 0))  # dpkg knows none of them once removed: they have no configuration files
+    # The blocks leave nothing in the clone that git does not ignore: the build trees, and what
+    # dpkg-buildpackage leaves in debian/.
+    local untracked
+    untracked=$(chroot "$root" git -C /root/stack1 status --porcelain --untracked-files=all)
+    if [[ -n "$untracked" ]]; then
+        echo "the blocks left files in the clone that git does not ignore:" >&2
+        echo "$untracked" | head -n 20 >&2
+        return 1
+    fi
     root_unmount "$root"
     trap - EXIT
     rm -rf "$work"

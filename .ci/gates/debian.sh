@@ -10,19 +10,25 @@
 #   - first, every symbol in debian/libstack1-1.symbols is at a version from 1.1.0 on;
 #   - a build root (build-essential and nothing else) builds the source package, unpacks it
 #     elsewhere and builds it from there: the Build-Depends must be complete, and the test suite
-#     runs (its log is kept);
+#     runs (its log is kept): every test its build tree holds, less the source tree's own checks;
 #   - a second such root builds it in another folder with the nocheck profile, without the test
 #     libraries, and the binary packages must be the same bytes as the first build's;
 #   - an i386 build root builds the i386 packages, running the test suite there too;
 #   - libstack1-1 and libstack1-dev are Multi-Arch: same, stack1 foreign; -dbgsym packages exist;
 #     stack1.pc names /usr as it is;
 #   - lintian --pedantic --info --display-info on the .changes reports nothing;
+#   - stack1, whose program calls only what 1.1.0 had, depends on libstack1-1 (>= 1.1.0);
 #   - an install root: libstack1-dev alone is refused until libstack1-1 is there; a consumer
-#     built against the packages gets libstack1-1 (>= 1.1.0) from dpkg-shlibdeps; purge leaves
-#     nothing behind; the amd64 and i386 libstack1-1 and libstack1-dev install side by side;
+#     built against the packages, which calls stack_peek_at, gets libstack1-1 (>= 1.3.0) from
+#     dpkg-shlibdeps; purge leaves nothing behind; the amd64 and i386 libstack1-1 and
+#     libstack1-dev install side by side;
 #   - autopkgtest runs debian/tests (the consumers, the program, the manual pages) against the
 #     .changes in a fresh minimal root, none skipped;
 #   - gdb finds the debug information of libstack1.so.1 in libstack1-1-dbgsym.
+
+# The labels of the source tree's own checks, which a package build leaves out; it must run every
+# other test its build tree holds.
+debian_upstream_labels='^(consumer|install|docs|git)$'
 
 # The roots and what runs in them, and the checks of what they give, beside this file.
 # shellcheck source=.ci/gates/debian/roots.sh
@@ -57,8 +63,9 @@ gate() {
 
     echo "== build in a fresh root, from the source package"
     debian_in_root "$work/buildd-amd64.tar" build "$work/src" "$work/out" \
-        debian_build_script "" "$jobs"
+        debian_build_script "" "$jobs" "$debian_upstream_labels"
     grep -E '^100% tests passed' "$work/out/build.log"
+    debian_tests_ran "$work/out/build.log" "$work/out/tests-held.txt"
     echo "== build again elsewhere with the nocheck profile"
     debian_in_root "$work/buildd-amd64.tar" nocheck "$work/src" "$work/nocheck" \
         debian_build_script nocheck "$jobs"
@@ -75,8 +82,9 @@ gate() {
     echo "reproducible: $(echo "$debs" | wc -l) packages, the same bytes from two builds"
     echo "== i386 build"
     debian_in_root "$work/buildd-i386.tar" i386 "$work/src" "$work/i386" \
-        debian_build_script "" "$jobs"
+        debian_build_script "" "$jobs" "$debian_upstream_labels"
     grep -E '^100% tests passed' "$work/i386/i386.log"
+    debian_tests_ran "$work/i386/i386.log" "$work/i386/tests-held.txt"
 
     debian_fields "$work/out" "$version"
     echo "== lintian"

@@ -1,4 +1,5 @@
-# about: clang-format on every C and C++ source; shellcheck on every shell script
+# about: clang-format on every C and C++ source; shellcheck on every shell script; shell and CMake
+# about: lines at most 100 columns; commit subjects at most 72 characters
 # needs: git clang-format shellcheck
 # tier: quick
 # shellcheck shell=bash
@@ -18,4 +19,24 @@ gate() {
     mapfile -t scripts <<<"$scripts"
     shellcheck --external-sources "${scripts[@]}"
     echo "shellcheck: ${#scripts[@]} scripts"
+
+    # Shell and CMake lines are at most 100 columns, as .editorconfig says (clang-format holds the
+    # C and C++ sources to it). bench/run.sh is left out until its lines are wrapped.
+    local wide long status=0
+    wide=$(git ls-files '*CMakeLists.txt' '*.cmake' '*.cmake.in'; printf '%s\n' "${scripts[@]}")
+    mapfile -t wide < <(grep -vx bench/run.sh <<<"$wide")
+    long=$(LC_ALL=C.UTF-8 grep -HnE '^.{101}' "${wide[@]}") || status=$?
+    ((status <= 1))  # grep read every file
+    none "shell and CMake lines longer than 100 columns" "$long"
+    echo "line length: ${#wide[@]} shell and CMake files, none over 100 columns"
+
+    # Commit subjects are at most 72 characters, a line that `git log --oneline` shows whole, in
+    # every commit after `since`; the history up to it stays as it was written.
+    local since=b8efa5d3a72733af556238a05d1b79b6fed02ec6 subjects
+    status=0
+    subjects=$(git log --format='%h %s' "$since..HEAD" | LC_ALL=C.UTF-8 grep -E '^[^ ]+ .{73}') ||
+        status=$?
+    ((status <= 1))  # git read the history since $since
+    none "commit subjects longer than 72 characters" "$subjects"
+    echo "commit subjects: $(git rev-list --count "$since..HEAD") since $since, none over 72"
 }

@@ -1,4 +1,4 @@
-# about: 32-bit Linux (linux-i686 preset): unit inline cxx program heap memcheck symbols
+# about: 32-bit Linux (linux-i686 preset): unit inline cxx program heap memcheck symbols harness
 # needs: cmake make g++ gcc g++-multilib libgtest-dev:i386 libc6-dbg:i386 valgrind
 # tier: full
 # shellcheck shell=bash

@@ -1,4 +1,5 @@
-# about: Frama-C WP proves the header's seven silent functions in every form, debug and NDEBUG; Eva agrees
+# about: Frama-C WP proves the header's seven silent functions in every form, debug and NDEBUG;
+# about: Eva agrees
 # needs: frama-c-base why3 z3 cvc4 gcc g++
 # tier: full
 # shellcheck shell=bash
@@ -53,11 +54,14 @@ gate() {
     echo "$(frama-c -version): WP with $(z3 --version), $(cvc4 --version | head -n 1)"
     echo "proving src/stack1.h as it stands against proof/contracts.h, with -wp-rte, in the forms:"
     for form in "${proof_forms[@]}"; do echo "  $form: ${proof_flags[$form]}"; done
-    # Each function of each form is a run of its own, six at a time, one prover process each.
+    # Each function of each form is a run of its own, as many at a time as CI's job count, one
+    # prover process each.
     start=$EPOCHREALTIME
     for form in "${proof_forms[@]}"; do
         for function in "${proof_functions[@]}"; do
-            while (($(jobs -rp | wc -l) >= 6)); do wait -n || true; done
+            while (($(jobs -rp | wc -l) >= CMAKE_BUILD_PARALLEL_LEVEL)); do
+                wait -n || true
+            done
             log="$work/$form.$function.log"
             (proof_run "$form" "$function" "$log" >"$log.line" 2>&1; touch "$log.proved") &
         done

@@ -1,4 +1,5 @@
-# about: the shared preset (clang, libstack1.so, valgrind): unit inline cxx program heap memcheck symbols abi
+# about: the shared preset (clang, libstack1.so, valgrind): unit inline cxx program heap memcheck
+# about: symbols harness abi
 # needs: cmake make g++ gcc clang libgtest-dev valgrind
 # tier: full
 # shellcheck shell=bash

@@ -1,6 +1,7 @@
 # Cross build for the home platform, 32-bit Windows, from Debian's mingw-w64
 # (g++-mingw-w64-i686); ctest runs the tests under wine.
-#   cmake --preset windows-i686     (or -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-w64-mingw32.cmake)
+#   cmake --preset windows-i686
+# or -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-w64-mingw32.cmake.
 # Programs and the DLL link their runtime libraries statically, so that either needs only the
 # DLLs that Windows ships (KERNEL32.dll and msvcrt.dll).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the consumer against an installed stack1 as a user would, with CMake's find_package and
-# with pkg-config, from C and from C++, then runs each program and checks what it prints.
+# with pkg-config, from C99 (also inline) and from C++17, then runs each program and checks what
+# it prints: every value its stack holds, top first, read without a pop (each program then pops
+# them and fails if the stack changed).
 #   examples/consumer/check.sh PREFIX [CC CXX] [lto] [static|shared]
 # With `static`, where both libraries are installed, it asks for the static one
 # (stack1_SHARED_LIBS=OFF, pkg-config --static with a static link) and checks that none of the
@@ -64,12 +66,14 @@ export PKG_CONFIG_PATH
 read -r -a pc <<<"$(pkg-config "${pc_static[@]}" --cflags --libs stack1)"
 rpath="-Wl,-rpath,$(pkg-config --variable=libdir stack1)"  # for a shared build
 flags=(-O2 "${flto[@]}" "${static_link[@]}")
-"$cc" "${flags[@]}" -o "$work/pc_c" "$here/consumer.c" "${pc[@]}" "$rpath"
-"$cc" "${flags[@]}" -DSTACK1_INLINE -o "$work/pc_c_inline" "$here/consumer.c" "${pc[@]}" "$rpath"
+"$cc" -std=c99 "${flags[@]}" -o "$work/pc_c" "$here/consumer.c" "${pc[@]}" "$rpath"
+"$cc" -std=c99 "${flags[@]}" -DSTACK1_INLINE -o "$work/pc_c_inline" "$here/consumer.c" "${pc[@]}" \
+    "$rpath"
 "$cxx" "${flags[@]}" -o "$work/pc_cxx" "$here/consumer.cpp" "${pc[@]}" "$rpath"
 "$cxx" -std=c++17 "${flags[@]}" -o "$work/pc_stack" "$here/consumer_stack.cpp" "${pc[@]}" "$rpath"
 expect "$work/pc_c" "c: 3 2 1"
 expect "$work/pc_c_inline" "c: 3 2 1"
 expect "$work/pc_cxx" "c++: 3 2 1"
 expect "$work/pc_stack" "c++ class: 3 2 1"
-echo "consumer ok: $cc/$cxx ${lto:-no-lto} ${link:-default} link, CMake and pkg-config, C (also inline), C++ and stack1::Stack"
+echo "consumer ok: $cc/$cxx ${lto:-no-lto} ${link:-default} link, CMake and pkg-config," \
+    "C (also inline), C++ and stack1::Stack"

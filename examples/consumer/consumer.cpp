@@ -1,4 +1,6 @@
-// Reverses 1 2 3 through a stack, from C++, with the stack owned by a unique_ptr.
+// Pushes 1 2 3 onto a stack and prints every value it holds, top first, without taking one off;
+// then pops them all, to show that the stack was left as it was. From C++, through the C API,
+// with the stack owned by a unique_ptr.
 #include <stack1.h>
 
 #include <cstdio>
@@ -14,8 +16,15 @@ int main() {
         stack_push(s.get(), i);
     }
     std::string line = "c++:";
-    while (stack_is_empty(s.get()) == 0) {
-        line += ' ' + std::to_string(stack_pop(s.get()));
+    int32_t value = 0;
+    for (int32_t depth = 0; stack_peek_at(s.get(), depth, &value) != 0; ++depth) {
+        line += ' ' + std::to_string(value);
+    }
+    for (int32_t i = 3; i >= 1; --i) {
+        if (stack_pop(s.get()) != i) {
+            static_cast<void>(std::fputs("the stack changed\n", stderr));
+            return 1;
+        }
     }
     return std::puts(line.c_str()) == EOF ? 1 : 0;
 }

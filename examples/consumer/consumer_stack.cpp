@@ -1,4 +1,6 @@
-// Reverses 1 2 3 through a stack1::Stack, which frees its record on every path out.
+// Pushes 1 2 3 onto a stack1::Stack and prints every value it holds, top first, from its range
+// of values; then pops them all, to show that the stack was left as it was. The Stack frees its
+// record on every path out.
 #include <stack1.hpp>
 
 #include <cstdio>
@@ -16,8 +18,15 @@ int main() {
         }
     }
     std::string line = "c++ class:";
-    while (const std::optional<int32_t> value = s->try_pop()) {
-        line += ' ' + std::to_string(*value);
+    const stack1::Stack::Values values = s->values();
+    for (auto v = values.rbegin(); v != values.rend(); ++v) {  // top first
+        line += ' ' + std::to_string(*v);
+    }
+    for (int32_t i = 3; i >= 1; --i) {
+        if (s->try_pop() != i) {
+            static_cast<void>(std::fputs("the stack changed\n", stderr));
+            return 1;
+        }
     }
     return std::puts(line.c_str()) == EOF ? 1 : 0;
 }

@@ -1,8 +1,9 @@
 # Checks that everything that states the version states VERSION, the header's (run with cmake -P):
 # the manual pages as built, the CMake package's version file, stack1.pc, the newest entry of
-# NEWS.md and of the Debian changelog, and the pages: they name no release NEWS.md does not, and
-# where they state the current one (a package's exact dependency, the library's file name, the
-# example of stack1_version()), it is VERSION.
+# NEWS.md and of the Debian changelog; and every line of the tree's pages, comments, scripts and
+# packaging: none names a past release (one that NEWS.md lists) but the lines of history below,
+# so that a line a release left behind is named, with its file and number. The pages for users
+# name no version that NEWS.md does not.
 #   -DVERSION=x.y.z -DSOURCE_DIR=<stack1> -DBINARY_DIR=<build tree>
 cmake_minimum_required(VERSION 3.25)
 
@@ -29,7 +30,7 @@ foreach(page IN LISTS pages)
         continue()  # a page that is a .so link to another
     endif()
     get_filename_component(name "${page}" NAME)
-    get_filename_component(ext "${page}" EXT)
+    get_filename_component(ext "${page}" LAST_EXT)
     string(REGEX REPLACE "^\\.([0-9])$" "man\\1" section "${ext}")
     expect("${BINARY_DIR}/man/${section}/${name}" "\n?\\.TH [^\n]* \"stack1 @V@\"" "the .TH line")
     math(EXPR checked "${checked} + 1")
@@ -46,29 +47,109 @@ expect("${SOURCE_DIR}/NEWS.md" "^# [^\n]*\n+## @V@ " "the newest entry")
 # The Debian changelog's newest entry packages this version, at some Debian revision.
 expect("${SOURCE_DIR}/debian/changelog" "^stack1 \\(@V@-[0-9][^)]*\\) " "the newest entry")
 
+# The releases, newest first, from NEWS.md's headings "## x.y.z (date)".
 file(READ "${SOURCE_DIR}/NEWS.md" news)
 string(REGEX MATCHALL "\n## [0-9]+\\.[0-9]+\\.[0-9]+ " releases "${news}")
 list(TRANSFORM releases REPLACE "[\n# ]" "")
-foreach(page README.md CONTRIBUTING.md docs/install.md docs/platforms.md)
-    file(READ "${SOURCE_DIR}/${page}" text)
-    string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+" named "${text}")
-    foreach(version IN LISTS named)
-        if(NOT version IN_LIST releases)
-            set(wrong "${wrong}\n  ${page}: names ${version}, which NEWS.md does not")
+
+# The lines that name a past release on purpose, as history that no release changes: a file, and
+# the piece of one of its lines that does. Each must still be found.
+set(history
+    ".ci/gates/debian.sh|at a version from 1.1.0 on"
+    ".ci/gates/debian.sh|what 1.1.0 had"
+    ".ci/gates/debian.sh|libstack1-1 (>= 1.1.0)"
+    ".ci/gates/debian.sh|libstack1-1 (>= 1.3.0)"
+    ".ci/gates/debian/checks.sh|first=1.1.0"
+    ".ci/gates/debian/checks.sh|from 1.1.0 on"
+    ".ci/gates/debian/checks.sh|that 1.1.0 had"
+    ".ci/gates/debian/checks.sh|libstack1-1 (>= 1.1.0)"
+    ".ci/gates/debian/roots.sh|came in 1.3.0"
+    ".ci/gates/debian/roots.sh|libstack1-1 (>= 1.3.0)"
+    "README.md|(new in 1.3.0)"
+    "docs/install.md|`libstack1-1 (>= 1.1.0)`"
+    "docs/install.md|`libstack1-1 (>= 1.3.0)`"
+    "docs/install.md|came in 1.3.0"
+    "docs/install.md|first in `libstack1.so.1` in 1.1.0"
+    "docs/man3/stack_peek_at.3|came in stack1 1.3.0")
+# The files read: every text the tree keeps but the records of past releases (NEWS.md, the
+# Debian changelog, the symbols file's first version of each function) and this file.
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}"
+    "${SOURCE_DIR}/.ci/*" "${SOURCE_DIR}/bench/*" "${SOURCE_DIR}/cmake/*" "${SOURCE_DIR}/docs/*"
+    "${SOURCE_DIR}/examples/*" "${SOURCE_DIR}/fuzz/*" "${SOURCE_DIR}/proof/*"
+    "${SOURCE_DIR}/src/*" "${SOURCE_DIR}/tests/*")
+file(GLOB top LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.md"
+    "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/CMakePresets.json" "${SOURCE_DIR}/LICENSE"
+    "${SOURCE_DIR}/*.cfg" "${SOURCE_DIR}/.clang-*" "${SOURCE_DIR}/.editorconfig"
+    "${SOURCE_DIR}/.gitignore" "${SOURCE_DIR}/debian/*" "${SOURCE_DIR}/debian/source/*"
+    "${SOURCE_DIR}/debian/tests/*")
+list(APPEND files ${top})
+list(FILTER files EXCLUDE REGEX "^(NEWS\\.md|debian/changelog|debian/libstack1-1\\.symbols|\
+tests/docs/version\\.cmake|fuzz/corpus/.*)$")
+list(SORT files)
+set(user_pages README.md CONTRIBUTING.md docs/install.md docs/platforms.md)
+set(history_found "")
+set(version_regex "[0-9]+\\.[0-9]+\\.[0-9]+")
+set(lines_read 0)
+foreach(file IN LISTS files)
+    file(READ "${SOURCE_DIR}/${file}" text)
+    if(NOT text MATCHES "${version_regex}")
+        continue()
+    endif()
+    # A semicolon would split CMake's lists, and a bracket keep them whole: they stand aside
+    # while the lines are read.
+    string(REPLACE ";" "<semicolon>" text "${text}")
+    string(REPLACE "[" "<open>" text "${text}")
+    string(REPLACE "]" "<close>" text "${text}")
+    string(REGEX MATCHALL "[^\n]*\n" lines "${text}\n")
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if(NOT line MATCHES "${version_regex}")
+            continue()
         endif()
+        math(EXPR lines_read "${lines_read} + 1")
+        string(REGEX REPLACE "\n$" "" line "${line}")
+        # The pieces of history on this line stand aside.
+        set(rest "${line}")
+        foreach(entry IN LISTS history)
+            string(FIND "${entry}" "|" bar)
+            string(SUBSTRING "${entry}" 0 ${bar} entry_file)
+            math(EXPR bar "${bar} + 1")
+            string(SUBSTRING "${entry}" ${bar} -1 piece)
+            string(FIND "${rest}" "${piece}" at)
+            if(entry_file STREQUAL file AND NOT at EQUAL -1)
+                string(REPLACE "${piece}" "" rest "${rest}")
+                list(APPEND history_found "${entry}")
+            endif()
+        endforeach()
+        # Dotted numbers of three parts, not part of a longer one such as an address.
+        string(REGEX MATCHALL "[0-9]+(\\.[0-9]+)+" numbers "${rest}")
+        foreach(named IN LISTS numbers)
+            if(NOT named MATCHES "^${version_regex}$" OR named STREQUAL VERSION)
+                continue()
+            endif()
+            string(REPLACE "<semicolon>" ";" shown "${line}")
+            string(REPLACE "<open>" "[" shown "${shown}")
+            string(REPLACE "<close>" "]" shown "${shown}")
+            if(named IN_LIST releases)
+                string(APPEND wrong "\n  ${file}:${number}: names ${named}, a past release:\n"
+                    "    ${shown}")
+            elseif(file IN_LIST user_pages)
+                string(APPEND wrong "\n  ${file}:${number}: names ${named}, which NEWS.md does "
+                    "not:\n    ${shown}")
+            endif()
+        endforeach()
     endforeach()
-    string(REGEX MATCHALL "\\(= [0-9.]+\\)|libstack1\\.so\\.[0-9.]*[0-9]|such as `\"[0-9.]+\"`"
-        current "${text}")
-    foreach(statement IN LISTS current)
-        string(REGEX REPLACE "^[^0-9]*[0-9]+\\.so\\." "" stated "${statement}")
-        string(REGEX REPLACE "^[^0-9]*([0-9.]*[0-9]).*" "\\1" stated "${stated}")
-        if(stated MATCHES "\\..*\\." AND NOT stated STREQUAL VERSION)
-            set(wrong "${wrong}\n  ${page}: '${statement}' is not ${VERSION}")
-        endif()
-    endforeach()
+endforeach()
+foreach(entry IN LISTS history)
+    if(NOT entry IN_LIST history_found)
+        string(APPEND wrong "\n  no line holds this piece of history: ${entry}")
+    endif()
 endforeach()
 
 if(NOT wrong STREQUAL "")
-    message(FATAL_ERROR "these do not state the header's version:${wrong}")
+    message(FATAL_ERROR "these do not state the header's version, ${VERSION}:${wrong}")
 endif()
-message(STATUS "${checked} manual pages, the CMake package, stack1.pc, NEWS.md: ${VERSION}")
+list(LENGTH files count)
+message(STATUS "${checked} manual pages, the CMake package, stack1.pc, NEWS.md, the changelog and "
+    "${lines_read} lines that name a version, in ${count} files: ${VERSION}")

@@ -3,8 +3,9 @@
 # The debian gate's checks of the packages it built: fields, symbol versions, lintian,
 # autopkgtest and the debug information. Sourced by .ci/gates/debian.sh.
 
-# debian_fields FOLDER VERSION: Multi-Arch as each package says, the -dbgsym packages, and a
-# stack1.pc that names /usr as it is.
+# debian_fields FOLDER VERSION: Multi-Arch as each package says, the -dbgsym packages, a
+# stack1.pc that names /usr as it is, and a program that depends on libstack1-1 from 1.1.0 on:
+# it calls only functions that 1.1.0 had, and the symbols file dates each function.
 debian_fields() {
     local package want got
     for package in libstack1-1:same libstack1-dev:same stack1:foreign; do
@@ -20,22 +21,47 @@ debian_fields() {
         tar -xO --wildcards './usr/lib/*/pkgconfig/stack1.pc' >"$1/stack1.pc"
     grep -qx 'prefix=/usr' "$1/stack1.pc"
     grep -qxF "includedir=\${prefix}/include" "$1/stack1.pc"
-    echo "Multi-Arch: libstack1-1 same, libstack1-dev same, stack1 foreign; stack1.pc: prefix=/usr"
+    got=$(dpkg-deb -f "$1/stack1_$2_amd64.deb" Depends)
+    if [[ "$got" != *"libstack1-1 (>= 1.1.0)"* ]]; then
+        echo "stack1 depends on '$got', not on libstack1-1 (>= 1.1.0)" >&2
+        return 1
+    fi
+    echo "Multi-Arch: libstack1-1 same, libstack1-dev same, stack1 foreign; stack1.pc: prefix=/usr;"
+    echo "stack1 depends on libstack1-1 (>= 1.1.0)"
+}
+
+# debian_tests_ran LOG HELD: the package build whose output is LOG ran, and passed, exactly the
+# tests listed in HELD (what its build tree holds, less the source tree's own checks), so that a
+# test run narrowed in debian/rules, by label or by name, fails here.
+debian_tests_ran() {
+    local held ran
+    held=$(sed -nE 's/^ *Test +#[0-9]+: (.*)$/\1/p' "$2" | sort)
+    ran=$(sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: (.*[^ ]) \.+ +Passed .*/\1/p' "$1" | sort)
+    some "tests held by the package's build tree ($2)" "$held"
+    if [[ "$ran" != "$held" ]]; then
+        echo "the package build ran $(awk NF <<<"$ran" | wc -l) tests; of the" \
+            "$(wc -l <<<"$held") that its build tree holds, it did not run:" >&2
+        comm -23 <(echo "$held") <(echo "$ran") | sed -n '1,20p' >&2
+        echo "and it ran, of tests not held:" >&2
+        comm -13 <(echo "$held") <(echo "$ran") | sed -n '1,20p' >&2
+        return 1
+    fi
+    echo "the package build ran the $(wc -l <<<"$held") tests that its build tree holds"
 }
 
 # debian_symbol_versions SYMBOLS UPSTREAM: each symbol in the symbols file SYMBOLS is at a version
-# from 1.1.0, the first release with libstack1.so.1, to UPSTREAM, the version being packaged.
+# from the first release with libstack1.so.1 to UPSTREAM, the version being packaged.
 # dpkg-gensymbols checks the names only, and a version too low gives callers' packages a
 # dependency that an older package cannot meet.
 debian_symbol_versions() {
-    local symbol at wrong=""
+    local symbol at wrong="" first=1.1.0  # the first release with libstack1.so.1
     while read -r symbol at; do
-        if dpkg --compare-versions "$at" lt 1.1.0 || dpkg --compare-versions "$at" gt "$2"; then
+        if dpkg --compare-versions "$at" lt "$first" || dpkg --compare-versions "$at" gt "$2"; then
             wrong+="$symbol $at"$'\n'
         fi
     done < <(awk '/^ [^ ]+@Base / { print $1, $2 }' "$1")
     if [[ -n "$wrong" ]]; then
-        echo "symbols at versions outside 1.1.0 to $2 in $1:" >&2
+        echo "symbols at versions outside $first to $2 in $1:" >&2
         echo -n "$wrong" >&2
         return 1
     fi

@@ -59,10 +59,12 @@ debian_in_root() {
     rm -rf "$root"
 }
 
-# debian_build_script PROFILE JOBS, run in a build root with the build profile given (or none)
-# and as many parallel jobs: builds the source package from /in, unpacks it into a folder of
+# debian_build_script PROFILE JOBS [LABELS], run in a build root with the build profile given (or
+# none) and as many parallel jobs: builds the source package from /in, unpacks it into a folder of
 # another name and builds the source and binary packages there as a user who is not root, after
-# installing the Build-Depends that the profile asks for.
+# installing the Build-Depends that the profile asks for. With LABELS, a regular expression, it
+# then lists in /out/tests-held.txt the tests that the package's build tree holds, less those
+# labelled LABELS, for the gate to compare with the tests that the build ran.
 debian_build_script() {
     local profile=() options="parallel=$2"
     if [ -n "$1" ]; then
@@ -81,6 +83,10 @@ debian_build_script() {
     runuser -u builder -- env HOME=/home/builder DEB_BUILD_OPTIONS="$options" \
         dpkg-buildpackage --no-sign "${profile[@]}"
     cp /build/*.changes /build/*.buildinfo /build/*.deb /build/*.dsc /build/*.tar.* /out/
+    if [ -n "${3-}" ]; then
+        runuser -u builder -- env HOME=/home/builder ctest --test-dir obj-* -N -LE "$3" \
+            >/out/tests-held.txt
+    fi
 }
 
 # debian_install_script VERSION, run in a build root with the packages in /in: the install tests
@@ -109,10 +115,11 @@ debian_install_script() {
     mkdir -p /tmp/consumer/debian
     printf 'Source: consumer\n\nPackage: consumer\nArchitecture: any\n' \
         >/tmp/consumer/debian/control
+    # It calls stack_peek_at, which came in 1.3.0, so it needs a libstack1-1 that has it.
     gcc -O2 -o /tmp/consumer/consumer consumer.c -lstack1
     out=$(cd /tmp/consumer && dpkg-shlibdeps -O consumer)
     echo "dpkg-shlibdeps: $out"
-    case "$out" in *"libstack1-1 (>= 1.1.0)"*) ;; *) return 1 ;; esac
+    case "$out" in *"libstack1-1 (>= 1.3.0)"*) ;; *) return 1 ;; esac
 
     dpkg --purge stack1 libstack1-1-dbgsym libstack1-dev libstack1-1
     list_files >/out/after.txt

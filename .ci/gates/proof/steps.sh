@@ -81,11 +81,15 @@ proof_cxx_form_matches() {
                     -e 's/static_cast<uint32_t>(\([^()]*\))/((uint32_t)(\1))/g' |
                 proof_bodies >"$work/bodies.cpp"
             lines=$(grep -c . "$work/bodies.c" || true)
-            ((lines >= 7 * 4)) || { echo "no bodies found for $form ${debug:-debug}" >&2; return 1; }
+            if ((lines < 7 * 4)); then
+                echo "no bodies found for $form ${debug:-debug}" >&2
+                return 1
+            fi
             same_bytes "the C++ bodies ($form ${debug:-debug})" "$work/bodies.c" "$work/bodies.cpp"
         done
     done
-    echo "C++ forms: the seven bodies are the C forms' text (library and inline; debug, NDEBUG, checked)"
+    echo "C++ forms: the seven bodies are the C forms' text" \
+        "(library and inline; debug, NDEBUG, checked)"
 }
 
 # proof_bodies: from preprocessed text, the definitions of the seven, from the first to the end
@@ -108,7 +112,8 @@ proof_eva() {
         echo "Eva found alarms or warnings ($form)" >&2
         return 1
     fi
-    if [[ "$form" == *-ndebug ]] && ! grep -qE 'statements reached \(out of [0-9]+\): 100% coverage' "$log"; then
+    if [[ "$form" == *-ndebug ]] &&
+        ! grep -qE 'statements reached \(out of [0-9]+\): 100% coverage' "$log"; then
         cat "$log" >&2
         echo "Eva did not reach every statement ($form)" >&2
         return 1
