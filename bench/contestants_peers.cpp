@@ -1,5 +1,6 @@
 // The containers a caller could use instead, each reserved to the same depth where it can be.
 #include <boost/container/static_vector.hpp>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <stack>
@@ -44,10 +45,14 @@ struct StaticVector {
     [[nodiscard]] int32_t peek() const { return v.back(); }
 };
 
-// The floor: no checks, no indirection, and the index in a local for the length of a workload.
+// The unchecked shapes, of which the fastest in each build and workload is the limit: no checks,
+// no indirection, and the index in a local for the length of a workload. The index is an
+// int32_t, as stack1's top is, or a size_t, which needs no widening to address a slot, or a
+// pointer to the next free slot.
+template <class Index>
 struct PlainArray {
     int32_t items[kDepth] = {};
-    int32_t top = 0;
+    Index top = 0;
 
     class Session {
       public:
@@ -61,7 +66,30 @@ struct PlainArray {
 
       private:
         PlainArray &a_;
-        int32_t top_;
+        Index top_;
+    };
+};
+
+struct PlainPointer {
+    int32_t items[kDepth] = {};
+    int32_t *next = items;
+    PlainPointer() = default;
+    PlainPointer(const PlainPointer &) = delete;
+    PlainPointer &operator=(const PlainPointer &) = delete;
+
+    class Session {
+      public:
+        explicit Session(PlainPointer &a) : a_(a), next_(a.next) {}
+        Session(const Session &) = delete;
+        Session &operator=(const Session &) = delete;
+        ~Session() { a_.next = next_; }
+        void push(int32_t value) { *next_++ = value; }
+        int32_t pop() { return *--next_; }
+        [[nodiscard]] int32_t peek() const { return next_[-1]; }
+
+      private:
+        PlainPointer &a_;
+        int32_t *next_;
     };
 };
 
@@ -70,7 +98,10 @@ struct PlainArray {
 std::vector<Contestant> peer_contestants() {
     return {contestant<StdStack<std::deque<int32_t>>>("std-stack-deque"),
             contestant<StdStackVector>("std-stack-vector"),
-            contestant<StaticVector>("static-vector"), contestant<PlainArray>("plain-array")};
+            contestant<StaticVector>("static-vector"),
+            contestant<PlainArray<int32_t>>("plain-int32"),
+            contestant<PlainArray<std::size_t>>("plain-size_t"),
+            contestant<PlainPointer>("plain-pointer")};
 }
 
 }  // namespace workloads

@@ -1,9 +1,14 @@
-// Google Benchmark suite: the round and the mixed workload through every contestant, registered
-// as round/NAME and mixed/NAME, plus stack_create with stack_free. bench/run.sh runs it with
-// interleaved repetitions and reports ratios; a brief run in the test suite proves it works.
+// Google Benchmark suite: the round and the two mixed workloads through every contestant,
+// registered as round/NAME, learned/NAME and random/NAME, plus stack_create with stack_free and
+// clock/dependent-add, a chain of additions that each wait for the one before, one cycle each:
+// bench/run.sh estimates cycles from it where the machine has no cycle counter to read. run.sh
+// runs the suite with interleaved repetitions and reports ratios; a brief run in the test suite
+// proves it works.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "stack1.h"
 #include "workloads.h"
@@ -21,8 +26,9 @@ void run_round(benchmark::State &state, const workloads::Contestant &c) {
     state.SetItemsProcessed(state.iterations() * 2 * workloads::kDepth);
 }
 
-void run_mixed(benchmark::State &state, const workloads::Contestant &c) {
-    const auto &ops = workloads::mixed_sequence();
+// The sequence is made before the timing starts, once for every contestant.
+void run_mixed(benchmark::State &state, const workloads::Contestant &c,
+               const std::vector<workloads::Op> &ops) {
     void *held = c.make();
     int32_t base = 1;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
@@ -42,14 +48,48 @@ void create_free(benchmark::State &state) {
     }
 }
 
+// kAdds additions a pass, each of which needs the sum before it: the empty asm makes the
+// compiler keep every one and in order. An addition takes one cycle on every CPU measured, so
+// the time of one is the time of a cycle. Eight are written out a turn, so that the loop's own
+// branch is not what is timed.
+inline void add_one(uint64_t &sum) {
+    sum += 1;
+    asm volatile("" : "+r"(sum));
+}
+constexpr int64_t kAdds = 8000;
+// cppcheck-suppress constParameterCallback ; the loop advances state
+void dependent_add(benchmark::State &state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        uint64_t sum = 0;
+        for (int64_t i = 0; i < kAdds; i += 8) {
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+            add_one(sum);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kAdds);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    const std::vector<workloads::Op> &learned = workloads::learned_sequence();
+    const std::vector<workloads::Op> &random = workloads::random_sequence();
     for (const workloads::Contestant &c : workloads::all_contestants()) {
         benchmark::RegisterBenchmark((std::string("round/") + c.name).c_str(), run_round, c);
-        benchmark::RegisterBenchmark((std::string("mixed/") + c.name).c_str(), run_mixed, c);
+        benchmark::RegisterBenchmark((std::string("learned/") + c.name).c_str(), run_mixed, c,
+                                     learned);
+        benchmark::RegisterBenchmark((std::string("random/") + c.name).c_str(), run_mixed, c,
+                                     random);
     }
     benchmark::RegisterBenchmark("create_free", create_free);
+    benchmark::RegisterBenchmark("clock/dependent-add", dependent_add);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -1,7 +1,11 @@
 // The work every contestant does, and the table of contestants. Each contestant is a container
-// behind the same three operations (push, pop, peek) and the same two workloads:
-//   round  100 pushes of distinct values, then 100 pops, summed into a checksum;
-//   mixed  a fixed sequence of push, pop and peek decisions on a stack kept 0 to 100 deep.
+// behind the same three operations (push, pop, peek) and the same three workloads:
+//   round    100 pushes of distinct values, then 100 pops, summed into a checksum;
+//   learned  a mixed run: one fixed sequence of 10,000 push, pop and peek decisions on a stack
+//            kept 0 to 100 deep, replayed on every pass, so the branch predictor learns it and
+//            the run measures the instructions of each operation;
+//   random   a mixed run of 1,000,000 decisions from the same generator, more than any branch
+//            predictor holds, so each decision costs what a caller's unpredictable one costs.
 // A workload is one call through the contestant's table entry, so every contestant pays the same
 // one indirect call per round or per mixed run, and inside it each is compiled as its callers
 // would compile it. Every contestant must give the checksums that bench/checksums.txt holds.
@@ -20,14 +24,20 @@ namespace workloads {
 // The depth of a round and the bound of the mixed sequence: the stack's capacity, checked
 // against STACK_CAPACITY where the stack1 contestants are built.
 constexpr int32_t kDepth = 100;
-constexpr std::size_t kMixedOperations = 10000;
+constexpr std::size_t kLearnedOperations = 10000;
+constexpr std::size_t kRandomOperations = 1000000;
 
 enum class Op : uint8_t { kPush, kPop, kPeek };
 
-// The fixed mixed sequence: kMixedOperations decisions from a fixed seed, never popping or
-// peeking an empty stack nor pushing onto a full one, and ending empty, so that every run starts
-// from an empty stack.
-const std::vector<Op> &mixed_sequence();
+// n push, pop and peek decisions drawn from seed: never a pop or a peek of an empty stack nor a
+// push onto a full one, and ending empty, so that every run starts from an empty stack. Every
+// length ends empty but 1, where the one decision on an empty stack can only be a push.
+std::vector<Op> mixed_sequence(std::size_t n, uint64_t seed);
+
+// The two fixed sequences, each made once: kLearnedOperations and kRandomOperations decisions,
+// each from a fixed seed of its own.
+const std::vector<Op> &learned_sequence();
+const std::vector<Op> &random_sequence();
 
 // What a workload costs is measured through this table.
 struct Contestant {

@@ -40,6 +40,19 @@ namespace cxx_ops {
 
 struct Twin {
     stack1::Stack s;
+    std::optional<stack1::Stack::Batch> batch;  // goes first, writing top back
+
+    // The Stack's own members are used with no Batch open.
+    stack1::Stack &own() {
+        batch.reset();
+        return s;
+    }
+    stack1::Stack::Batch &opened() {
+        if (!batch) {
+            batch.emplace(s);
+        }
+        return *batch;
+    }
 };
 
 Twin *make() {
@@ -47,55 +60,71 @@ Twin *make() {
     if (!s) {
         std::abort();
     }
-    return new Twin{std::move(*s)};
+    return new Twin{std::move(*s), std::nullopt};
 }
 void destroy(Twin *t) {
     delete t;
 }
 const stack *record(const Twin *t) {
-    return t->s.get();
+    return t->s.get();  // read as it is, Batch or none
 }
 
 // The twin drives the deprecated noisy members too, so that they stay checked.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 void push(Twin *t, int32_t value) {
-    t->s.push(value);
+    t->own().push(value);
 }
 int32_t pop(Twin *t) {
-    return t->s.pop();
+    return t->own().pop();
 }
 #pragma GCC diagnostic pop
 bool try_push(Twin *t, int32_t value) {
-    return t->s.try_push(value);
+    return t->own().try_push(value);
 }
 std::optional<int32_t> try_pop(Twin *t) {
-    return t->s.try_pop();
+    return t->own().try_pop();
 }
-std::optional<int32_t> peek(const Twin *t) {
-    return t->s.peek();
+std::optional<int32_t> peek(Twin *t) {
+    return t->own().peek();
 }
-std::optional<int32_t> peek(const Twin *t, int32_t depth) {
-    return t->s.peek(depth);
+std::optional<int32_t> peek(Twin *t, int32_t depth) {
+    return t->own().peek(depth);
 }
-Seen values(const Twin *t) {
-    const stack1::Stack::Values values = t->s.values();
+Seen values(Twin *t) {
+    const stack1::Stack::Values values = t->own().values();
     return Seen{{values.begin(), values.end()},
                 {values.rbegin(), values.rend()},
                 values.size(),
                 values.empty()};
 }
-int32_t size(const Twin *t) {
-    return t->s.size();
+int32_t size(Twin *t) {
+    return t->own().size();
 }
-bool empty(const Twin *t) {
-    return t->s.empty();
+bool empty(Twin *t) {
+    return t->own().empty();
 }
-bool full(const Twin *t) {
-    return t->s.full();
+bool full(Twin *t) {
+    return t->own().full();
 }
 void clear(Twin *t) {
-    t->s.clear();
+    t->own().clear();
+}
+
+bool batch_try_push(Twin *t, int32_t value) {
+    return t->opened().try_push(value);
+}
+std::optional<int32_t> batch_try_pop(Twin *t) {
+    return t->opened().try_pop();
+}
+std::optional<int32_t> batch_peek(Twin *t) {
+    return t->opened().peek();
+}
+int32_t batch_size(Twin *t) {
+    return t->opened().size();
+}
+int32_t held(const Twin *t) {
+    return t->batch ? t->batch->size() : t->s.get()->top;
 }
 
 }  // namespace cxx_ops

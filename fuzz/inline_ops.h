@@ -22,7 +22,9 @@ void clear(stack *s);
 
 }  // namespace inline_ops
 
-// A stack1::Stack behind a handle, with its members one for one.
+// A stack1::Stack behind a handle, with its members one for one, and the four members of a
+// Stack::Batch: the first of those opens a Batch on the Stack, which stays open across a run of
+// them and is closed (writing top back to the record) by any call of the Stack's own.
 namespace cxx_ops {
 
 struct Twin;
@@ -35,8 +37,8 @@ void push(Twin *t, int32_t value);
 int32_t pop(Twin *t);
 bool try_push(Twin *t, int32_t value);
 std::optional<int32_t> try_pop(Twin *t);
-std::optional<int32_t> peek(const Twin *t);
-std::optional<int32_t> peek(const Twin *t, int32_t depth);
+std::optional<int32_t> peek(Twin *t);
+std::optional<int32_t> peek(Twin *t, int32_t depth);
 
 // What Stack::values() shows, read each way the range offers.
 struct Seen {
@@ -45,10 +47,17 @@ struct Seen {
     int32_t size;
     bool empty;
 };
-Seen values(const Twin *t);
-int32_t size(const Twin *t);
-bool empty(const Twin *t);
-bool full(const Twin *t);
+Seen values(Twin *t);
+int32_t size(Twin *t);
+bool empty(Twin *t);
+bool full(Twin *t);
 void clear(Twin *t);
+
+bool batch_try_push(Twin *t, int32_t value);
+std::optional<int32_t> batch_try_pop(Twin *t);
+std::optional<int32_t> batch_peek(Twin *t);
+int32_t batch_size(Twin *t);
+// The values held: the open Batch's count, or the record's top when none is open.
+int32_t held(const Twin *t);
 
 }  // namespace cxx_ops

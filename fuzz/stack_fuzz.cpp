@@ -4,9 +4,13 @@
 // every operation too, and must agree with the first stack in every result and out-parameter,
 // and in their records and held values after every operation: one through the header's inline
 // definitions (the noisy push and pop through their silent counterparts), and a stack1::Stack
-// through its members (whose push and pop write the same messages once more).
+// through its members (whose push and pop write the same messages once more), or, for the
+// silent operations whose opcode byte says so, through a Stack::Batch held open across a run of
+// them.
 //
-// Input, byte by byte: an opcode byte, taken modulo 13, picks the operation:
+// Input, byte by byte: an opcode byte, taken modulo 13, picks the operation; where the byte over
+// 13 is odd, the C++ twin takes try_push, try_pop, peek and size (and try_burst's pushes)
+// through its Batch:
 //   0  push: the next four bytes, little-endian, are the value
 //   1  pop
 //   2  is_empty
@@ -108,6 +112,7 @@ struct Checked {
     std::size_t op = 0;
     std::string expected_output;  // what the module should have written since the last drain
     const char *function = "stack_create";  // the exported function the operation calls
+    bool batch = false;                     // the C++ twin takes this operation through its Batch
 
     [[noreturn]] void fail(const char *what) const { diverged(what, op, function); }
 
@@ -129,7 +134,7 @@ struct Checked {
         }
         const stack *const cxx_record = cxx_ops::record(cxx);
         if (twin->capacity != s->capacity || twin->top != s->top ||
-            cxx_record->capacity != s->capacity || cxx_record->top != s->top) {
+            cxx_record->capacity != s->capacity || cxx_ops::held(cxx) != s->top) {
             fail("a twin's record disagrees");
         }
         for (std::size_t i = 0; i < model.size(); ++i) {
@@ -198,7 +203,8 @@ struct Checked {
         function = "stack_size";
         const int32_t got = stack_size(s);
         agree(got == inline_ops::size(twin), "inline size disagrees");
-        agree(got == cxx_ops::size(cxx), "Stack::size disagrees");
+        agree(got == (batch ? cxx_ops::batch_size(cxx) : cxx_ops::size(cxx)),
+              "Stack::size disagrees");
         if (got != static_cast<int32_t>(model.size())) {
             fail("size disagrees");
         }
@@ -221,7 +227,8 @@ struct Checked {
         int32_t twin_value = kUntouched;
         agree(got == inline_ops::peek(twin, &twin_value) && value == twin_value,
               "inline peek disagrees");
-        agree(same(got, value, cxx_ops::peek(cxx)), "Stack::peek disagrees");
+        agree(same(got, value, batch ? cxx_ops::batch_peek(cxx) : cxx_ops::peek(cxx)),
+              "Stack::peek disagrees");
         if (model.empty() ? got != 0 || value != kUntouched : got != 1 || value != model.back()) {
             fail("peek disagrees");
         }
@@ -257,7 +264,9 @@ struct Checked {
         function = "stack_try_push";
         const int got = stack_try_push(s, value);
         agree(got == inline_ops::try_push(twin, value), "inline try_push disagrees");
-        agree((got != 0) == cxx_ops::try_push(cxx, value), "Stack::try_push disagrees");
+        agree((got != 0) ==
+                  (batch ? cxx_ops::batch_try_push(cxx, value) : cxx_ops::try_push(cxx, value)),
+              "Stack::try_push disagrees");
         const bool room = model.size() < STACK_CAPACITY;
         if (got != (room ? 1 : 0)) {
             fail("try_push returned the wrong result");
@@ -274,7 +283,8 @@ struct Checked {
         int32_t twin_value = kUntouched;
         agree(got == inline_ops::try_pop(twin, &twin_value) && value == twin_value,
               "inline try_pop disagrees");
-        agree(same(got, value, cxx_ops::try_pop(cxx)), "Stack::try_pop disagrees");
+        agree(same(got, value, batch ? cxx_ops::batch_try_pop(cxx) : cxx_ops::try_pop(cxx)),
+              "Stack::try_pop disagrees");
         if (model.empty()) {
             if (got != 0 || value != kUntouched) {
                 fail("try_pop on an empty stack did not fail cleanly");
@@ -302,13 +312,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     if (captured_stdout < 0) {
         capture_stdout();
     }
-    Checked c{stack_create(), stack_create(), cxx_ops::make(), {}, 0, {}, "stack_create"};
+    Checked c{stack_create(), stack_create(), cxx_ops::make(), {}, 0, {}, "stack_create", false};
     if (c.s == nullptr || c.twin == nullptr) {
         diverged("stack_create failed", 0, "stack_create");
     }
     c.settle();
     for (Reader in(data, size); !in.done(); ++c.op) {
-        switch (in.byte() % 13U) {
+        const uint8_t code = in.byte();
+        c.batch = code / 13U % 2U == 1U;
+        switch (code % 13U) {
             case 0:
                 c.push(in.value());
                 break;

@@ -204,6 +204,80 @@ class Stack {
         return std::exchange(s_, nullptr);
     }
 
+    // A run of silent operations on one Stack, with the number of values held kept in the Batch
+    // (where a loop of operations can hold it in a register) instead of in the record: read when
+    // the Batch is made, written back when it goes. Values reach the buffer at once. The operations
+    // report a full or empty stack as the Stack's own do. While a Batch is open, use its Stack, and
+    // the record, through it alone. On a damaged record (top outside 0 to capacity) a Batch holds
+    // nothing and has no room, and leaves the record as it found it.
+    // Requires: owner holds a record and outlives the Batch.
+    class Batch {
+      public:
+        explicit Batch(Stack &owner) noexcept
+            : s_(owner.held()), items_(s_->items), next_(items_), end_(items_) {
+            const int32_t top = s_->top;
+            if (top >= 0 && top <= capacity) {  // else nothing held and no room, as the C API says
+                next_ = items_ + top;
+                end_ = items_ + capacity;
+            }
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+        ~Batch() {
+            if (end_ != items_) {  // a damaged record is left as it was found
+                s_->top = static_cast<int32_t>(next_ - items_);
+            }
+        }
+
+        // As Stack::try_push, try_pop, peek and size.
+        [[nodiscard]] bool try_push(int32_t value) noexcept {
+            if (next_ == end_) {
+                return false;
+            }
+            *next_++ = value;
+            return true;
+        }
+        [[nodiscard]] std::optional<int32_t> try_pop() noexcept {
+            int32_t value = 0;
+            if (!pop_to(&value)) {
+                return std::nullopt;
+            }
+            return value;
+        }
+        [[nodiscard]] std::optional<int32_t> peek() const noexcept {
+            int32_t value = 0;
+            if (!peek_to(&value)) {
+                return std::nullopt;
+            }
+            return value;
+        }
+        [[nodiscard]] int32_t size() const noexcept { return static_cast<int32_t>(next_ - items_); }
+
+      private:
+        // The value goes out through a pointer, as from the C functions, and the optional is made
+        // from it after the test: clang 14 then keeps the test a branch, where an optional made in
+        // each arm costs a pop or a peek four more instructions to pack and unpack.
+        bool pop_to(int32_t *value) noexcept {
+            if (next_ == items_) {
+                return false;
+            }
+            *value = *--next_;
+            return true;
+        }
+        bool peek_to(int32_t *value) const noexcept {
+            if (next_ == items_) {
+                return false;
+            }
+            *value = next_[-1];
+            return true;
+        }
+
+        ::stack *s_;
+        int32_t *items_;
+        int32_t *next_;  // the slot the next push fills
+        int32_t *end_;   // one past the last slot that may be filled: items_ when there is no room
+    };
+
   private:
     [[nodiscard]] ::stack *held() const noexcept {
         assert(s_ != nullptr && "a moved-from or released Stack holds no record");

@@ -1,8 +1,8 @@
 // The C++ interface: stack1::Stack over the same record. Its types (not copyable, nothrow
 // movable), its members at the fill levels of the C tests, the optional that tells a popped -1
-// from an empty stack, the range of held values and what changes do to it, and ownership across
-// moves, release and adoption. Leaks show up under valgrind and LeakSanitizer, which run this
-// suite.
+// from an empty stack, the range of held values and what changes do to it, ownership across
+// moves, release and adoption, and Stack::Batch. Leaks show up under valgrind and
+// LeakSanitizer, which run this suite.
 #include "stack1.hpp"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,8 @@ static_assert(
                    std::random_access_iterator_tag>);
 static_assert(std::is_nothrow_default_constructible_v<Values> &&
               std::is_trivially_copyable_v<Values>);
+static_assert(!std::is_copy_constructible_v<Stack::Batch> &&
+              !std::is_move_constructible_v<Stack::Batch>);  // it stays where it was opened
 
 int32_t value_at(int32_t i) {
     return 2000 - 5 * i;
@@ -186,7 +188,80 @@ TEST_P(StackAtLevel, SilentMembersWriteNothing) {
     EXPECT_EQ(written, "");
 }
 
+// A Batch starts from what the Stack holds, answers as its members do, and leaves the Stack
+// holding what the run left.
+TEST_P(StackAtLevel, ABatchAnswersAsTheMembersDoAndLeavesWhatItRanTo) {
+    const bool room = held() < stack1::capacity;
+    std::vector<int32_t> expected = fixture_values();
+    {
+        Stack::Batch batch(s_);
+        EXPECT_EQ(batch.size(), held());
+        EXPECT_EQ(batch.peek(), s_.peek());
+        EXPECT_EQ(batch.try_push(-7), room);
+        if (room) {
+            expected.insert(expected.begin(), -7);
+        }
+        EXPECT_EQ(batch.size(), static_cast<int32_t>(expected.size()));
+        EXPECT_EQ(batch.peek(),
+                  expected.empty() ? std::nullopt : std::optional<int32_t>(expected.front()));
+        if (!expected.empty()) {
+            EXPECT_EQ(batch.try_pop(), std::optional<int32_t>(expected.front()));
+            expected.erase(expected.begin());
+        }
+    }
+    EXPECT_EQ(s_.size(), static_cast<int32_t>(expected.size()));
+    EXPECT_EQ(drain(), expected);
+}
+
+TEST_P(StackAtLevel, ABatchFillsToCapacityAndEmptiesToNothingThenRefuses) {
+    Stack::Batch batch(s_);
+    int32_t pushed = 0;
+    while (batch.try_push(pushed)) {
+        ++pushed;
+    }
+    EXPECT_EQ(pushed, stack1::capacity - held());
+    EXPECT_EQ(batch.size(), stack1::capacity);
+    int32_t popped = 0;
+    while (batch.try_pop()) {
+        ++popped;
+    }
+    EXPECT_EQ(popped, stack1::capacity);
+    EXPECT_EQ(batch.size(), 0);
+    EXPECT_EQ(batch.peek(), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, StackAtLevel, levels::all(), levels::name);
+
+// Values reach the buffer at once; top reaches the record when the Batch goes, and a Batch made
+// after it starts from there.
+TEST(CxxBatch, TopReachesTheRecordWhenTheBatchGoes) {
+    Stack s;
+    ASSERT_TRUE(s.try_push(1));
+    {
+        Stack::Batch batch(s);
+        ASSERT_TRUE(batch.try_push(2));
+        ASSERT_TRUE(batch.try_push(3));
+        EXPECT_EQ(s.get()->top, 1);
+        EXPECT_EQ(s.get()->items[2], 3);
+    }
+    EXPECT_EQ(s.size(), 3);
+    {
+        Stack::Batch batch(s);
+        EXPECT_EQ(batch.try_pop(), std::optional<int32_t>(3));
+    }
+    EXPECT_EQ(s.try_pop(), std::optional<int32_t>(2));
+    EXPECT_EQ(s.try_pop(), std::optional<int32_t>(1));
+    EXPECT_EQ(s.try_pop(), std::nullopt);
+}
+
+TEST(CxxBatch, OptionalTellsAStoredMinusOneFromAnEmptyStack) {
+    Stack s;
+    Stack::Batch batch(s);
+    ASSERT_TRUE(batch.try_push(-1));
+    EXPECT_EQ(batch.peek(), std::optional<int32_t>(-1));
+    EXPECT_EQ(batch.try_pop(), std::optional<int32_t>(-1));
+    EXPECT_EQ(batch.try_pop(), std::nullopt);
+}
 
 // What each member that changes the stack does to a range taken before it, and what a range
 // taken after it shows.

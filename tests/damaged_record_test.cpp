@@ -136,6 +136,20 @@ TEST_P(DamagedRecord, TheCxxClassSeesItEmptyFullAndRefusesEverything) {
     static_cast<void>(wrapped.release());  // the fixture frees the record
 }
 
+// And so does a Batch, which writes nothing back.
+TEST_P(DamagedRecord, AStackBatchHoldsNothingHasNoRoomAndLeavesTheRecordAlone) {
+    stack1::Stack wrapped(s_);
+    {
+        stack1::Stack::Batch batch(wrapped);
+        EXPECT_EQ(batch.size(), 0);
+        EXPECT_FALSE(batch.try_push(7));
+        EXPECT_EQ(batch.try_pop(), std::nullopt);
+        EXPECT_EQ(batch.peek(), std::nullopt);
+    }
+    EXPECT_EQ(s_->top, GetParam());
+    static_cast<void>(wrapped.release());  // the fixture frees the record
+}
+
 INSTANTIATE_TEST_SUITE_P(Top, DamagedRecord,
                          ::testing::Values(-1, -5, STACK_CAPACITY + 1, 200,
                                            std::numeric_limits<int32_t>::max(),

@@ -2,6 +2,8 @@
 # inline (run with cmake -P; the objects follow the script on the command line):
 #   cmake -DNM=nm -DHEADER=stack1.h -P inline_refs.cmake OBJECT...
 # Each object must still call stack_create, which is never inline, so the check sees real calls.
+# For objects compiled without STACK1_INLINE, -DLIBRARY_CALLS=name;... names the functions that
+# each must call in the library instead.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${HEADER}" header)
@@ -41,10 +43,18 @@ foreach(object IN LISTS objects)
     set(called "${names}")
     list(FILTER called INCLUDE REGEX "^(__imp_)?stack_")
     list(TRANSFORM called REPLACE "^__imp_" "")
-    foreach(name IN LISTS inlinable)
-        if(name IN_LIST called)
-            message(FATAL_ERROR "${object} calls ${name} in the library")
-        endif()
-    endforeach()
+    if(DEFINED LIBRARY_CALLS)
+        foreach(name IN LISTS LIBRARY_CALLS)
+            if(NOT name IN_LIST called)
+                message(FATAL_ERROR "${object} does not call ${name} in the library")
+            endif()
+        endforeach()
+    else()
+        foreach(name IN LISTS inlinable)
+            if(name IN_LIST called)
+                message(FATAL_ERROR "${object} calls ${name} in the library")
+            endif()
+        endforeach()
+    endif()
     message(STATUS "${object}: calls only ${called}")
 endforeach()
