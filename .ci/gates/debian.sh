@@ -26,9 +26,11 @@
 #     .changes in a fresh minimal root, none skipped;
 #   - gdb finds the debug information of libstack1.so.1 in libstack1-1-dbgsym.
 
-# The labels of the source tree's own checks, which a package build leaves out; it must run every
+# The labels of the source tree's own checks, which a package build leaves out, as every preset
+# but the default one does (the hidden test preset this-build names them); it must run every
 # other test its build tree holds.
-debian_upstream_labels='^(consumer|install|docs|git)$'
+debian_upstream_labels=$(sed -n '/"name": "this-build"/,/"label":/s/.*"label": "\(.*\)".*/\1/p' \
+    CMakePresets.json)
 
 # The roots and what runs in them, and the checks of what they give, beside this file.
 # shellcheck source=.ci/gates/debian/roots.sh
@@ -39,6 +41,7 @@ source .ci/gates/debian/checks.sh
 
 gate() {
     local work=build/ci-debian tree version upstream jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
+    some "labels of the tree's own checks in CMakePresets.json" "$debian_upstream_labels"
     rm -rf "$work" && mkdir -p "$work"/{src,apt/partial,out,nocheck,i386}
     work=$(realpath "$work")
     # A commit of the checkout as it stands (none when it is clean), under a name of its own
