@@ -1,6 +1,6 @@
 # about: the default preset (Ninja, gcc, assertions, valgrind): every label, the tree's checks too
 # needs: cmake ninja-build make g++ gcc libgtest-dev valgrind
-# needs: git pkg-config man-db
+# needs: git pkg-config man-db clang
 # tier: quick
 # shellcheck shell=bash
 
@@ -9,7 +9,8 @@
 # through find_package, pkg-config, add_subdirectory and FetchContent; the pages' programs and
 # blocks; the version; the manual pages; the headers src/ includes), built with Ninja, where
 # every other preset builds with Make. A skipped test is a failure here, since this gate names
-# every package the tests need.
+# every package the tests need; clang is one, so that a dropped result is checked with both C
+# compilers.
 gate() {
     local log=build/ci-default.log
     mkdir -p build
