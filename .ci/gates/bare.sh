@@ -64,11 +64,7 @@ gate() {
     # dpkg-buildpackage leaves in debian/.
     local untracked
     untracked=$(chroot "$root" git -C /root/stack1 status --porcelain --untracked-files=all)
-    if [[ -n "$untracked" ]]; then
-        echo "the blocks left files in the clone that git does not ignore:" >&2
-        echo "$untracked" | head -n 20 >&2
-        return 1
-    fi
+    none "files the blocks left in the clone that git does not ignore" "$untracked"
     root_unmount "$root"
     trap - EXIT
     rm -rf "$work"

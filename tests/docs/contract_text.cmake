@@ -1,5 +1,6 @@
-# What the checks of the pages against the headers share (include()d by them): reading a header's
-# contract and its declarations, reading a manual page as plain text, and normalizing both alike.
+# What the checks of the tree's text share (include()d by them): holding text in CMake's lists,
+# and, for the checks of the pages against the headers, reading a header's contract and its
+# declarations, reading a manual page as plain text, and normalizing both alike.
 #
 # Text is held escaped: ";", "[" and "]" are <sc>, <lb> and <rb>, so that CMake's lists neither
 # split at the first nor group at the others. shown() turns text back for a message.

@@ -3,12 +3,13 @@
 # LICENSE's terms word for word, line for line, each paragraph of them.
 #   -DSOURCE_DIR=<stack1>
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/contract_text.cmake)
 
 file(READ "${SOURCE_DIR}/LICENSE" license)
 file(READ "${SOURCE_DIR}/debian/copyright" copyright)
 # A semicolon would split CMake's lists: it stands aside while the lines are compared.
-string(REPLACE ";" "<semicolon>" license "${license}")
-string(REPLACE ";" "<semicolon>" copyright "${copyright}")
+escaped("${license}" license)
+escaped("${copyright}" copyright)
 # LICENSE: a title, the copyright line, then the terms.
 if(NOT license MATCHES "^[^\n]+\n\nCopyright \\(c\\) ([^\n]+)\n\n(.+)$")
     message(FATAL_ERROR "LICENSE: expected a title, a copyright line and the terms")
@@ -63,8 +64,8 @@ else()
                 break()
             endif()
         endforeach()
-        string(REPLACE "<semicolon>" ";" expected "${expected}")
-        string(REPLACE "<semicolon>" ";" other "${other}")
+        shown("${expected}" expected)
+        shown("${other}" other)
         set(wrong "${wrong}\n  the License: Expat paragraph differs from LICENSE's terms at their \
 line ${number}:\n    LICENSE:          '${expected}'\n    debian/copyright: '${other}'")
     endif()

@@ -6,6 +6,7 @@
 # name no version that NEWS.md does not.
 #   -DVERSION=x.y.z -DSOURCE_DIR=<stack1> -DBINARY_DIR=<build tree>
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/contract_text.cmake)
 
 set(wrong "")
 # expect(FILE REGEX WHAT): FILE holds a match of REGEX, which states the version as WHAT says.
@@ -97,9 +98,7 @@ foreach(file IN LISTS files)
     endif()
     # A semicolon would split CMake's lists, and a bracket keep them whole: they stand aside
     # while the lines are read.
-    string(REPLACE ";" "<semicolon>" text "${text}")
-    string(REPLACE "[" "<open>" text "${text}")
-    string(REPLACE "]" "<close>" text "${text}")
+    escaped("${text}" text)
     string(REGEX MATCHALL "[^\n]*\n" lines "${text}\n")
     set(number 0)
     foreach(line IN LISTS lines)
@@ -128,9 +127,7 @@ foreach(file IN LISTS files)
             if(NOT named MATCHES "^${version_regex}$" OR named STREQUAL VERSION)
                 continue()
             endif()
-            string(REPLACE "<semicolon>" ";" shown "${line}")
-            string(REPLACE "<open>" "[" shown "${shown}")
-            string(REPLACE "<close>" "]" shown "${shown}")
+            shown("${line}" shown)
             if(named IN_LIST releases)
                 string(APPEND wrong "\n  ${file}:${number}: names ${named}, a past release:\n"
                     "    ${shown}")
