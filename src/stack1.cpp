@@ -46,20 +46,18 @@ stack *stack_create(void) {
 // assertion names the function the caller called; the silent functions they call check again.
 void stack_push(stack *s, int32_t value) {
     assert(s != nullptr);
-    assert(s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
-           s->top <= STACK_CAPACITY);
+    assert(STACK1_RECORD_IS_SOUND(s));
     if (stack_try_push(s, value) == 0) {
-        write_message("STACK IS FULL!");
+        write_message(STACK1_MESSAGE_FULL);
     }
 }
 
 int32_t stack_pop(stack *s) {
     assert(s != nullptr);
-    assert(s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
-           s->top <= STACK_CAPACITY);
+    assert(STACK1_RECORD_IS_SOUND(s));
     int32_t value = 0;
     if (stack_try_pop(s, &value) == 0) {
-        write_message("STACK IS EMPTY!");
+        write_message(STACK1_MESSAGE_EMPTY);
         return -1;
     }
     return value;
@@ -69,8 +67,7 @@ void stack_free(stack *s) {
     if (s == nullptr) {
         return;
     }
-    assert(s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 &&
-           s->top <= STACK_CAPACITY);
+    assert(STACK1_RECORD_IS_SOUND(s));
     std::free(s->items);
     std::free(s);
 }

@@ -6,7 +6,7 @@
  * no shared state and takes no locks: use each one from one thread at a time.
  *
  * stack_push and stack_pop write a message to standard output (printf, no line break) when they
- * cannot act: "STACK IS FULL!" and "STACK IS EMPTY!". Every other function is silent;
+ * cannot act: STACK1_MESSAGE_FULL and STACK1_MESSAGE_EMPTY. Every other function is silent;
  * stack_try_push and stack_try_pop report the same cases through their result. Of the stack's
  * own functions only stack_create and stack_free touch the heap, though the first message in a
  * process may make the C library allocate its stdout buffer.
@@ -15,6 +15,7 @@
 #ifndef STACK1_H
 #define STACK1_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 /* STACK1_API marks the library's interface. A shared build (STACK1_SHARED) exports these symbols
@@ -78,6 +79,10 @@ extern "C" {
  * well as into the library, so both must be built from the same header. */
 enum { STACK_CAPACITY = 100 };
 
+/* The messages that stack_push and stack_pop write, exactly as written: no line break follows. */
+#define STACK1_MESSAGE_FULL "STACK IS FULL!"
+#define STACK1_MESSAGE_EMPTY "STACK IS EMPTY!"
+
 /* The stack record. Made only by stack_create and released only by stack_free. A record whose
  * top is outside 0 to STACK_CAPACITY (a damaged one) holds nothing and has no room: it is empty,
  * full and of size 0, and every push, pop and peek is refused, until stack_clear makes it a sound
@@ -89,18 +94,32 @@ typedef struct stack {
     int32_t top;      /* number of values held; the top value is items[top - 1] */
 } stack;
 
+/* Whether the record that s points to is sound: its buffer is there, its capacity is
+ * STACK_CAPACITY and its top is from 0 to STACK_CAPACITY. Every record that stack_create made
+ * and the functions below kept is sound; debug builds of the library assert it on every call.
+ * s is evaluated more than once, and must not be null. */
+#ifdef __cplusplus
+#define STACK1_NULL_ nullptr
+#else
+#define STACK1_NULL_ NULL
+#endif
+#define STACK1_RECORD_IS_SOUND(s)                                                   \
+    ((s)->items != STACK1_NULL_ && (s)->capacity == STACK_CAPACITY && (s)->top >= 0 && \
+     (s)->top <= STACK_CAPACITY)
+
 /* Makes a new, empty stack and returns it; the caller owns it until stack_free.
  * When memory cannot be had, returns null; nothing is left allocated and nothing is written. */
 STACK1_API stack *stack_create(void);
 
 /* Puts value on top of s.
  * Requires: s came from stack_create and was not freed.
- * When s already holds STACK_CAPACITY values, writes "STACK IS FULL!" and leaves s unchanged. */
+ * When s already holds STACK_CAPACITY values, writes STACK1_MESSAGE_FULL and leaves s
+ * unchanged. */
 STACK1_API void stack_push(stack *s, int32_t value);
 
 /* Removes the top value of s and returns it.
  * Requires: s came from stack_create and was not freed.
- * When s is empty, writes "STACK IS EMPTY!", returns -1 and leaves s unchanged; since -1 can
+ * When s is empty, writes STACK1_MESSAGE_EMPTY, returns -1 and leaves s unchanged; since -1 can
  * also be a stored value, use stack_try_pop (or ask stack_is_empty first) to tell them apart. */
 STACK1_API int32_t stack_pop(stack *s);
 
@@ -175,9 +194,6 @@ STACK1_API void stack_free(stack *s);
  * already treats a damaged top as a stack that holds nothing and has no room, in every build. */
 #if defined(STACK1_BUILDING) || defined(STACK1_INLINE) || defined(__cplusplus)
 #include <assert.h>
-#ifndef __cplusplus
-#include <stddef.h>
-#endif
 
 #if defined(STACK1_BUILDING)
 #define STACK1_DEFINED_ STACK1_API
@@ -206,15 +222,7 @@ namespace detail {
 /* The record as stack_create leaves it and every operation keeps it, asserted of s on entry where
  * the full check is on; elsewhere the null test alone is asserted, before any field is read. */
 #if defined(STACK1_BUILDING) || defined(STACK1_CHECK_RECORD)
-#ifdef __cplusplus
-#define STACK1_ASSERT_SOUND_()                                                    \
-    assert(s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 && \
-           s->top <= STACK_CAPACITY)
-#else
-#define STACK1_ASSERT_SOUND_()                                                 \
-    assert(s->items != NULL && s->capacity == STACK_CAPACITY && s->top >= 0 && \
-           s->top <= STACK_CAPACITY)
-#endif
+#define STACK1_ASSERT_SOUND_() assert(STACK1_RECORD_IS_SOUND(s))
 #else
 #define STACK1_ASSERT_SOUND_() ((void)0)
 #endif

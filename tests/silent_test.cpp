@@ -301,10 +301,8 @@ void PrintTo(const RecordCall &c, std::ostream *os) {
     *os << c.name;
 }
 
-// The record check as its assertion prints it.
-constexpr const char *kSoundRecord =
-    "s->items != nullptr && s->capacity == STACK_CAPACITY && s->top >= 0 && "
-    "s->top <= STACK_CAPACITY";
+// The record check as its assertion prints it, the header's macro by name, as a regular expression.
+constexpr const char *kSoundRecord = "STACK1_RECORD_IS_SOUND\\(s\\)";
 
 class DamagedRecordDeathTest : public ::testing::TestWithParam<RecordCall> {};
 
