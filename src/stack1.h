@@ -34,8 +34,8 @@
 #define STACK1_API
 #endif
 
-/* The eight functions that never write a message (stack_is_empty and the seven below it) are
- * exported by the library. A caller that defines STACK1_INLINE before including this header gets
+/* The silent functions, those that never write a message (stack_is_empty and those declared
+ * with it), are exported by the library. A caller that defines STACK1_INLINE before including this header gets
  * them as inline definitions instead: the same code, compiled into the caller, with no call into
  * the library. Every other function is always a call into the library. In a debug build the
  * inline copies assert that their pointers are not null; define STACK1_CHECK_RECORD as well to
@@ -123,7 +123,7 @@ STACK1_API void stack_push(stack *s, int32_t value);
  * also be a stored value, use stack_try_pop (or ask stack_is_empty first) to tell them apart. */
 STACK1_API int32_t stack_pop(stack *s);
 
-/* In C++ with STACK1_INLINE the eight below are the inline definitions further down, brought
+/* In C++ with STACK1_INLINE the silent functions are the inline definitions further down, brought
  * into the global namespace; they are declared here for C and for calls into the library. */
 #if !defined(STACK1_INLINE) || !defined(__cplusplus)
 /* Returns 1 when s holds no value, else 0.
@@ -166,6 +166,12 @@ STACK1_NODISCARD STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
 /* Removes every value from s. The buffer stays: nothing is allocated or released.
  * Requires: s came from stack_create and was not freed. */
 STACK1_INLINABLE void stack_clear(stack *s);
+
+/* Makes dst hold exactly the values src holds, in the same order, in dst's own buffer: nothing
+ * is allocated, src is unchanged, and dst == src changes nothing. A damaged src holds nothing,
+ * so dst is then empty; a damaged dst is made sound, as stack_clear makes it.
+ * Requires: dst and src came from stack_create and were not freed. */
+STACK1_INLINABLE void stack_copy(stack *dst, const stack *src);
 #endif
 
 /* Returns the version the library was built as, such as "1.3.0": a static string, never null. */
@@ -179,7 +185,7 @@ STACK1_API void stack_free(stack *s);
 } /* extern "C" */
 #endif
 
-/* ---- Definitions of the eight silent functions. Nothing below is part of the interface. They are
+/* ---- Definitions of the silent functions. Nothing below is part of the interface. They are
  * compiled in one of three forms, from this one text:
  *  - the library's exported copies, when stack1.cpp compiles them (STACK1_BUILDING);
  *  - in C with STACK1_INLINE, static inline copies in the caller;
@@ -222,9 +228,9 @@ namespace detail {
 /* The record as stack_create leaves it and every operation keeps it, asserted of s on entry where
  * the full check is on; elsewhere the null test alone is asserted, before any field is read. */
 #if defined(STACK1_BUILDING) || defined(STACK1_CHECK_RECORD)
-#define STACK1_ASSERT_SOUND_() assert(STACK1_RECORD_IS_SOUND(s))
+#define STACK1_ASSERT_SOUND_(record) assert(STACK1_RECORD_IS_SOUND(record))
 #else
-#define STACK1_ASSERT_SOUND_() ((void)0)
+#define STACK1_ASSERT_SOUND_(record) ((void)0)
 #endif
 
 /* Each operation reads top once and bounds it against the build-time capacity, never against
@@ -235,21 +241,21 @@ namespace detail {
  * which costs no sign extension. */
 STACK1_DEFINED_ int stack_is_empty(const stack *s) {
     STACK1_ASSERT_NOT_NULL_(s);
-    STACK1_ASSERT_SOUND_();
+    STACK1_ASSERT_SOUND_(s);
     const int32_t top = s->top;
     return (top > 0 && top <= STACK_CAPACITY) ? 0 : 1;
 }
 
 STACK1_DEFINED_ int32_t stack_size(const stack *s) {
     STACK1_ASSERT_NOT_NULL_(s);
-    STACK1_ASSERT_SOUND_();
+    STACK1_ASSERT_SOUND_(s);
     const int32_t top = s->top;
     return (top >= 0 && top <= STACK_CAPACITY) ? top : 0;
 }
 
 STACK1_DEFINED_ int stack_is_full(const stack *s) {
     STACK1_ASSERT_NOT_NULL_(s);
-    STACK1_ASSERT_SOUND_();
+    STACK1_ASSERT_SOUND_(s);
     const int32_t top = s->top;
     return (top >= 0 && top < STACK_CAPACITY) ? 0 : 1;
 }
@@ -257,7 +263,7 @@ STACK1_DEFINED_ int stack_is_full(const stack *s) {
 STACK1_DEFINED_ int stack_peek(const stack *s, int32_t *value) {
     STACK1_ASSERT_NOT_NULL_(s);
     STACK1_ASSERT_NOT_NULL_(value);
-    STACK1_ASSERT_SOUND_();
+    STACK1_ASSERT_SOUND_(s);
     const int32_t top = s->top;
     if (top <= 0 || top > STACK_CAPACITY) {
         return 0;
@@ -271,7 +277,7 @@ STACK1_DEFINED_ int stack_peek(const stack *s, int32_t *value) {
 STACK1_DEFINED_ int stack_peek_at(const stack *s, int32_t depth, int32_t *value) {
     STACK1_ASSERT_NOT_NULL_(s);
     STACK1_ASSERT_NOT_NULL_(value);
-    STACK1_ASSERT_SOUND_();
+    STACK1_ASSERT_SOUND_(s);
     const int32_t top = s->top;
     if (top <= 0 || top > STACK_CAPACITY || depth < 0 || depth >= top) {
         return 0;
@@ -284,7 +290,7 @@ STACK1_DEFINED_ int stack_peek_at(const stack *s, int32_t depth, int32_t *value)
  * loop of inlined calls; top is written last. */
 STACK1_DEFINED_ int stack_try_push(stack *s, int32_t value) {
     STACK1_ASSERT_NOT_NULL_(s);
-    STACK1_ASSERT_SOUND_();
+    STACK1_ASSERT_SOUND_(s);
     int32_t *const items = s->items;
     const int32_t top = s->top;
     if (top < 0 || top >= STACK_CAPACITY) {
@@ -298,7 +304,7 @@ STACK1_DEFINED_ int stack_try_push(stack *s, int32_t value) {
 STACK1_DEFINED_ int stack_try_pop(stack *s, int32_t *value) {
     STACK1_ASSERT_NOT_NULL_(s);
     STACK1_ASSERT_NOT_NULL_(value);
-    STACK1_ASSERT_SOUND_();
+    STACK1_ASSERT_SOUND_(s);
     const int32_t *const items = s->items;
     const int32_t top = s->top;
     if (top <= 0 || top > STACK_CAPACITY) {
@@ -311,8 +317,32 @@ STACK1_DEFINED_ int stack_try_pop(stack *s, int32_t *value) {
 
 STACK1_DEFINED_ void stack_clear(stack *s) {
     STACK1_ASSERT_NOT_NULL_(s);
-    STACK1_ASSERT_SOUND_();
+    STACK1_ASSERT_SOUND_(s);
     s->top = 0; /* the values stay in their slots, unreachable, like those a pop vacates */
+}
+
+/* The count is src's top bounded as stack_size bounds it, so no slot outside either buffer is
+ * read or written. A copy onto itself moves no value and stores the top it read, which is 0
+ * only where that top was damaged. */
+STACK1_DEFINED_ void stack_copy(stack *dst, const stack *src) {
+    STACK1_ASSERT_NOT_NULL_(dst);
+    STACK1_ASSERT_NOT_NULL_(src);
+    STACK1_ASSERT_SOUND_(dst);
+    STACK1_ASSERT_SOUND_(src);
+    const int32_t top = src->top;
+    const int32_t count = (top >= 0 && top <= STACK_CAPACITY) ? top : 0;
+    if (dst != src) {
+        int32_t *const to = dst->items;
+        const int32_t *const from = src->items;
+        /*@ loop invariant 0 <= i <= count;
+            loop invariant \forall integer k; 0 <= k < i ==> to[k] == from[k];
+            loop assigns i, to[0 .. count - 1];
+            loop variant count - i; */
+        for (int32_t i = 0; i < count; ++i) {
+            to[STACK1_INDEX_(i)] = from[STACK1_INDEX_(i)];
+        }
+    }
+    dst->top = count;
 }
 
 #undef STACK1_ASSERT_SOUND_
@@ -328,6 +358,7 @@ STACK1_DEFINED_ void stack_clear(stack *s) {
 } /* namespace stack1 */
 #ifdef STACK1_INLINE
 using stack1::detail::stack_clear;
+using stack1::detail::stack_copy;
 using stack1::detail::stack_is_empty;
 using stack1::detail::stack_is_full;
 using stack1::detail::stack_peek;

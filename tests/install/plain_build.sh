@@ -1,7 +1,7 @@
 #!/bin/sh
 # plain_build.sh CC CXX NM SOURCE_DIR WORK_DIR: stack1.cpp compiled on its own, with no flag, is the
-# whole library, as it is when copied into another build system: it defines all thirteen
-# functions, and a C99 caller and a C++17 caller of stack1.hpp link against it and run.
+# whole library, as it is when copied into another build system: it defines every function
+# the header declares, and a C99 caller and a C++17 caller of stack1.hpp link against it and run.
 set -eu
 cc=$1 cxx=$2 nm=$3 source=$4 work=$5
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
@@ -10,8 +10,8 @@ rm -rf "$work" && mkdir -p "$work" && cd "$work"
 "$nm" --defined-only stack1.o | awk '$2 == "T" { print $3 }' | sort >defined.txt
 sed -n 's/^STACK1_[A-Z]* [^(]*[ *]\([a-z_0-9]*\)(.*/\1/p' "$source/src/stack1.h" | sort -u \
     >declared.txt
-if [ "$(wc -l <declared.txt)" -ne 13 ] || ! cmp -s declared.txt defined.txt; then
-    echo "stack1.o does not define exactly the header's thirteen functions:" >&2
+if [ ! -s declared.txt ] || ! cmp -s declared.txt defined.txt; then
+    echo "stack1.o does not define exactly the functions the header declares:" >&2
     diff declared.txt defined.txt >&2 || true
     exit 1
 fi
@@ -22,4 +22,4 @@ fi
 "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -I"$source/src" -o cxx_caller \
     "$source/examples/consumer/consumer_stack.cpp" stack1.o
 [ "$(./cxx_caller)" = "c++ class: 3 2 1" ]
-echo "stack1.o alone: thirteen functions; a C99 and a C++17 caller built and ran"
+echo "stack1.o alone: every function of the header; a C99 and a C++17 caller built and ran"
