@@ -2,6 +2,24 @@
 # Helpers that gates share. Gates run under `set -eEuo pipefail` with an ERR trap; call these
 # as plain commands, never as conditions, or errexit is off inside them.
 
+# gate_failed WHY: says WHY and writes it to the gate's record, which fails the gate whatever the
+# shell's options and whatever comes after (also from a pipeline or a subshell); returns 1.
+gate_failed() {
+    echo "$1" >&2
+    echo "$1" >>"${CI_GATE_RECORD:-/dev/null}"
+    return 1
+}
+
+# checked WHAT COMMAND...: runs COMMAND, and fails the gate, naming WHAT, when it fails: for the
+# builds and test runs, whose failure must fail the gate even where a shell went on past it.
+checked() {
+    local status=0
+    "${@:2}" || status=$?
+    if ((status != 0)); then
+        gate_failed "$1 failed with status $status: ${*:2}"
+    fi
+}
+
 # some WHAT LIST: fails, naming WHAT, when the newline-separated LIST is empty.
 some() {
     if [[ -z "${2//[[:space:]]/}" ]]; then
@@ -81,9 +99,15 @@ run_doc_block() {
     rm -f "$apt_config"
 }
 
-# workflow PRESET: the preset's configure, build and test, from a fresh build tree.
+# workflow PRESET: the preset's configure, build and test, from a fresh build tree; a failed
+# step, a failed test among them, fails the gate.
 workflow() {
-    cmake --workflow --preset "$1" --fresh
+    checked "the workflow of preset $1" cmake --workflow --preset "$1" --fresh
+}
+
+# ctest_run ARG...: ctest with those arguments; a failed test fails the gate.
+ctest_run() {
+    checked "ctest" ctest "$@"
 }
 
 # cross_linux ARCH ENDIANNESS: the whole suite of a clang cross build under qemu-user, then the

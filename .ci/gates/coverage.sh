@@ -40,7 +40,7 @@ coverage_report() {
 
 gate() {
     rm -rf build/coverage
-    cmake --workflow --preset coverage --fresh
+    workflow coverage
     echo "== left out of the branch figures, from gcovr.cfg:"
     sed -n '/^# Branches the compiler adds/,$p' gcovr.cfg
     coverage_report lines

@@ -5,7 +5,7 @@
 # shellcheck shell=bash
 
 # First the release build's CTest checks of the tree and of its install into the build tree
-# (labels consumer, install, docs, git, portability), built with Make, as the default gate runs
+# (labels consumer, install, docs, git, portability, ci), built with Make, as the default gate runs
 # them built with Ninja. Then installs the release build to a scratch prefix and builds the
 # example consumer against it with gcc and clang, with and without LTO; runs docs/install.md's
 # recipe and the README's pkg-config lines as written, with a home of their own, on a
@@ -22,8 +22,8 @@ gate() {
     cmake --build --preset release
     # The checks of the tree and of its install, which the default gate runs in a Ninja build,
     # here in a Make build: none may read what only one generator writes.
-    ctest --test-dir build/release --output-on-failure \
-        -L '^(consumer|install|docs|git|portability)$'
+    ctest_run --test-dir build/release --output-on-failure \
+        -L '^(consumer|install|docs|git|portability|ci)$'
     rm -rf "$work" && mkdir -p "$work"
     work=$(realpath "$work")
     native="$work/native.txt"
