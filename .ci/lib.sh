@@ -56,6 +56,29 @@ none_skipped() {
     fi
 }
 
+# library_assertions ON|OFF LIBRARY...: each shared or static LIBRARY calls the C library's
+# assertion failure (__assert_fail or another __assert* function) when ON, and nowhere when OFF.
+library_assertions() {
+    local library calls wrong=""
+    for library in "${@:2}"; do
+        if [[ "$library" == *.so* ]]; then
+            calls=$(nm -D --undefined-only "$library" | awk '$NF ~ /^__assert/ { print $NF }')
+        else
+            calls=$(nm --undefined-only "$library" | awk '$NF ~ /^__assert/ { print $NF }')
+        fi
+        if [[ "$1" == ON && -z "$calls" ]]; then
+            wrong+="  $library: calls no assertion failure, and must keep its assertions"$'\n'
+        elif [[ "$1" == OFF && -n "$calls" ]]; then
+            wrong+="  $library: holds assertions (calls $(sort -u <<<"$calls" | paste -sd ' '))"$'\n'
+        fi
+    done
+    if [[ -n "$wrong" ]]; then
+        gate_failed "assertions are not ${1,,} where they must be:"$'\n'"${wrong%$'\n'}"
+        return 1
+    fi
+    echo "assertions ${1,,} in: ${*:2}"
+}
+
 # expect_output TEXT PROGRAM...: runs the program and compares its stdout, CR stripped, with TEXT.
 expect_output() {
     local got

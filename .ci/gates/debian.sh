@@ -14,6 +14,7 @@
 #   - a second such root builds it in another folder with the nocheck profile, without the test
 #     libraries, and the binary packages must be the same bytes as the first build's;
 #   - an i386 build root builds the i386 packages, running the test suite there too;
+#   - the libraries of libstack1-1 and libstack1-dev, amd64 and i386, hold no assertion;
 #   - libstack1-1 and libstack1-dev are Multi-Arch: same, stack1 foreign; -dbgsym packages exist;
 #     stack1.pc names /usr as it is;
 #   - lintian --pedantic --info --display-info on the .changes reports nothing;
@@ -90,6 +91,8 @@ gate() {
     debian_tests_ran "$work/i386/i386.log" "$work/i386/tests-held.txt"
 
     debian_fields "$work/out" "$version"
+    debian_no_assertions "$work/out" "$version" amd64
+    debian_no_assertions "$work/i386" "$version" i386
     echo "== lintian"
     debian_lintian "$work/out/stack1_${version}_amd64.changes" \
         "$work/i386/stack1_${version}_i386.changes"

@@ -62,6 +62,7 @@ gate() {
         -L"$debug/lib" -lstack1
     "$work/misuse" 2>"$work/misuse.txt" || status=$?
     cat "$work/misuse.txt"
+    library_assertions ON "$debug/lib/libstack1.a"
     ((status == 134))  # SIGABRT, from assert
     grep -qF "stack_try_pop(stack*, int32_t*): Assertion \`value != nullptr' failed." \
         "$work/misuse.txt"

@@ -30,6 +30,23 @@ debian_fields() {
     echo "stack1 depends on libstack1-1 (>= 1.1.0)"
 }
 
+# debian_no_assertions FOLDER VERSION ARCH: the libraries of libstack1-1 and libstack1-dev for
+# ARCH hold no assertion: debian/rules builds them with NDEBUG, so that a packaged library never
+# aborts a caller that the previous package let through.
+debian_no_assertions() {
+    local dir="$work/assertions-$3" package
+    rm -rf "$dir" && mkdir -p "$dir"
+    for package in libstack1-1 libstack1-dev; do
+        dpkg-deb -x "$1/${package}_$2_$3.deb" "$dir"
+    done
+    local libraries
+    libraries=$(find "$dir/usr/lib" \( -name 'libstack1.so.1.*' -o -name libstack1.a \) -type f)
+    some "libraries in libstack1-1 and libstack1-dev ($3)" "$libraries"
+    mapfile -t libraries <<<"$libraries"
+    library_assertions OFF "${libraries[@]}"
+    rm -rf "$dir"
+}
+
 # debian_tests_ran LOG HELD: the package build whose output is LOG ran, and passed, exactly the
 # tests listed in HELD (what its build tree holds, less the source tree's own checks), so that a
 # test run narrowed in debian/rules, by label or by name, fails here.
