@@ -7,7 +7,8 @@
 # From this checkout (its uncommitted changes to tracked files included), debian/orig-tarball.sh
 # makes the upstream tarball, and then everything happens in roots made by mmdebstrap from
 # Debian's registry, each unpacked fresh from a tarball made once per run:
-#   - first, every symbol in debian/libstack1-1.symbols is at a version from 1.1.0 on;
+#   - first, every symbol in debian/libstack1-1.symbols is at a version from 1.1.0 on, and none
+#     after the release being made (NEWS.md's newest heading);
 #   - a build root (build-essential and nothing else) builds the source package, unpacks it
 #     elsewhere and builds it from there: the Build-Depends must be complete, and the test suite
 #     runs (its log is kept): every test its build tree holds, less the source tree's own checks;
@@ -41,7 +42,7 @@ source .ci/gates/debian/checks.sh
 
 
 gate() {
-    local work=build/ci-debian tree version upstream jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
+    local work=build/ci-debian tree version upstream coming jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
     some "labels of the tree's own checks in CMakePresets.json" "$debian_upstream_labels"
     rm -rf "$work" && mkdir -p "$work"/{src,apt/partial,out,nocheck,i386}
     work=$(realpath "$work")
@@ -52,7 +53,8 @@ gate() {
     version=$(git show "$tree:debian/changelog" | dpkg-parsechangelog -l - -S Version)
     upstream=${version%-*}
     git show "$tree:debian/libstack1-1.symbols" >"$work/symbols"
-    debian_symbol_versions "$work/symbols" "$upstream"
+    coming=$(sh .ci/release.sh coming)
+    debian_symbol_versions "$work/symbols" "$coming"
 
     # The roots, made once per run and in parallel: a build root for each architecture, and a
     # minimal one for the autopkgtests, which must name everything they need.

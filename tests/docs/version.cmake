@@ -1,9 +1,12 @@
 # Checks that everything that states the version states VERSION, the header's (run with cmake -P):
-# the manual pages as built, the CMake package's version file, stack1.pc, the newest entry of
-# NEWS.md and of the Debian changelog; and every line of the tree's pages, comments, scripts and
-# packaging: none names a past release (one that NEWS.md lists) but the lines of history below,
-# so that a line a release left behind is named, with its file and number. The pages for users
-# name no version that NEWS.md does not.
+# the manual pages as built, the CMake package's version file, stack1.pc, the newest release of
+# NEWS.md and the Debian changelog's newest entry; and every line of the tree's pages, comments,
+# scripts and packaging: none names a past release (one that NEWS.md lists before VERSION) but
+# the lines of history below, so that a line a release left behind is named, with its file and
+# number. The pages for users name no version that NEWS.md does not. Between releases NEWS.md's
+# newest heading is the coming release, "## x.y.z (unreleased)", above VERSION's, and the header
+# keeps VERSION until the release is made; lines may name the coming version (a function added
+# meanwhile comes in it), and so may the symbols file, whose every version is one NEWS.md names.
 #   -DVERSION=x.y.z -DSOURCE_DIR=<stack1> -DBINARY_DIR=<build tree>
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/contract_text.cmake)
@@ -43,15 +46,46 @@ expect("${BINARY_DIR}/man/man3/stack1_version.3" "\n\\.BR @V@ \\.\n" "the exampl
 expect("${BINARY_DIR}/stack1ConfigVersion.cmake" "set\\(PACKAGE_VERSION \"@V@\"\\)"
     "PACKAGE_VERSION")
 expect("${BINARY_DIR}/stack1.pc" "\nVersion: @V@\n" "Version")
-# The newest release comes first in NEWS.md, under a heading "## x.y.z (date)".
-expect("${SOURCE_DIR}/NEWS.md" "^# [^\n]*\n+## @V@ " "the newest entry")
+# NEWS.md's headings, newest first: "## x.y.z (date)" for a release, and, between releases, the
+# coming one, "## x.y.z (unreleased)", first and only there. The newest release is VERSION.
+file(READ "${SOURCE_DIR}/NEWS.md" news)
+string(REGEX MATCHALL "\n## [^\n]*" headings "\n${news}")
+list(TRANSFORM headings REPLACE "^\n## " "")
+set(releases "")
+set(coming "")
+set(position 0)
+foreach(heading IN LISTS headings)
+    if(heading MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+) \\(unreleased\\)$" AND position EQUAL 0)
+        set(coming "${CMAKE_MATCH_1}")
+    elseif(heading MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+) \\([0-9]+-[0-9]+-[0-9]+\\)$")
+        list(APPEND releases "${CMAKE_MATCH_1}")
+    else()
+        string(APPEND wrong "\n  NEWS.md: the heading '## ${heading}' is neither '## x.y.z (date)' "
+            "nor, first, '## x.y.z (unreleased)'")
+    endif()
+    math(EXPR position "${position} + 1")
+endforeach()
+list(GET releases 0 newest_release)
+if(NOT newest_release STREQUAL VERSION)
+    string(APPEND wrong "\n  NEWS.md: the newest release is ${newest_release}, not ${VERSION}")
+endif()
+if(NOT coming STREQUAL "" AND NOT coming VERSION_GREATER VERSION)
+    string(APPEND wrong "\n  NEWS.md: the coming release, ${coming}, is not after ${VERSION}")
+endif()
+list(REMOVE_ITEM releases "${VERSION}")
+# The symbols file dates each function by a release that NEWS.md names, or by the coming one.
+file(STRINGS "${SOURCE_DIR}/debian/libstack1-1.symbols" symbols REGEX "^ [^ ]+@Base ")
+foreach(symbol IN LISTS symbols)
+    string(REGEX REPLACE "^ ([^ ]+)@Base ([^ ]+).*" "\\1;\\2" symbol "${symbol}")
+    list(GET symbol 0 name)
+    list(GET symbol 1 at)
+    if(NOT at IN_LIST releases AND NOT at STREQUAL VERSION AND NOT at STREQUAL coming)
+        string(APPEND wrong "\n  debian/libstack1-1.symbols: ${name} at ${at}, which is neither "
+            "a release in NEWS.md nor the coming one (${coming})")
+    endif()
+endforeach()
 # The Debian changelog's newest entry packages this version, at some Debian revision.
 expect("${SOURCE_DIR}/debian/changelog" "^stack1 \\(@V@-[0-9][^)]*\\) " "the newest entry")
-
-# The releases, newest first, from NEWS.md's headings "## x.y.z (date)".
-file(READ "${SOURCE_DIR}/NEWS.md" news)
-string(REGEX MATCHALL "\n## [0-9]+\\.[0-9]+\\.[0-9]+ " releases "${news}")
-list(TRANSFORM releases REPLACE "[\n# ]" "")
 
 # The lines that name a past release on purpose, as history that no release changes: a file, and
 # the piece of one of its lines that does. Each must still be found.
@@ -124,7 +158,8 @@ foreach(file IN LISTS files)
         # Dotted numbers of three parts, not part of a longer one such as an address.
         string(REGEX MATCHALL "[0-9]+(\\.[0-9]+)+" numbers "${rest}")
         foreach(named IN LISTS numbers)
-            if(NOT named MATCHES "^${version_regex}$" OR named STREQUAL VERSION)
+            if(NOT named MATCHES "^${version_regex}$" OR named STREQUAL VERSION
+                    OR named STREQUAL coming)
                 continue()
             endif()
             shown("${line}" shown)

@@ -66,8 +66,9 @@ debian_tests_ran() {
     echo "the package build ran the $(wc -l <<<"$held") tests that its build tree holds"
 }
 
-# debian_symbol_versions SYMBOLS UPSTREAM: each symbol in the symbols file SYMBOLS is at a version
-# from the first release with libstack1.so.1 to UPSTREAM, the version being packaged.
+# debian_symbol_versions SYMBOLS COMING: each symbol in the symbols file SYMBOLS is at a version
+# from the first release with libstack1.so.1 to COMING, the release being made (between releases
+# a function added meanwhile is dated by the coming one, above the version being packaged).
 # dpkg-gensymbols checks the names only, and a version too low gives callers' packages a
 # dependency that an older package cannot meet.
 debian_symbol_versions() {
