@@ -4,25 +4,27 @@
 # shellcheck shell=bash
 
 # The ABI: the exported functions and the layout of the record. abi/libstack1.so.1.abi describes
-# the ABI of the last release, the one NEWS.md lists before the newest, and stays so until the
-# next release is made: a debug build of the shared library is compared with it. Functions added
-# since, and nothing else, pass, each listed in debian/libstack1-1.symbols at the version being
-# made; a removed or changed function, a changed layout, an added variable, or an added function
-# that the symbols file does not list at that version fails. The description must be what that
-# release's own source gives (its commit is the one that set its version in the header), so a
-# release that forgets to replace it fails here, naming the command. A caller built with that
-# release's header then links against the new library and runs with it, through the library and
-# inline. The symbols file must list exactly the library's exports, under its SONAME (the check
+# the ABI of the release before the one being made (NEWS.md's second heading, below the coming
+# release or the one just made; .ci/release.sh reads them), and is replaced when the next release
+# is opened: a debug build of the shared library is compared with it. Functions added since, and
+# nothing else, pass, each listed in debian/libstack1-1.symbols at the version being made (NEWS.md's
+# newest heading); a removed or changed function, a changed layout, an added variable, or an added
+# function that the symbols file does not list at that version fails. The description must be
+# byte for byte what that release's recorded commit (its NEWS.md entry's) builds, so a
+# description made from another commit, or a release that forgets to replace it, fails here,
+# naming the command. A caller built with that release's header then links against the new
+# library and runs with it, through the library and inline. The symbols file must list exactly the library's exports, under its SONAME (the check
 # that CTest runs in a shared build, as Symbols.DebianSymbolsFileListsExactlyTheExports). Needs a
 # clone with history.
 gate() {
-    local work=build/ci-abi status=0 version previous commit added
+    local work=build/ci-abi status=0 version coming previous commit added
     rm -rf "$work" && mkdir -p "$work/old"
     version=$(abi_header_version src/stack1.h)
-    previous=$(sed -n 's/^## \([0-9][0-9.]*\) .*/\1/p' NEWS.md | sed -n 2p)
-    some "release before $version in NEWS.md" "$previous"
-    commit=$(abi_release_commit "$previous")
-    echo "the last release: $previous, set by commit $commit"
+    coming=$(sh .ci/release.sh coming)
+    previous=$(sh .ci/release.sh previous)
+    commit=$(sh .ci/release.sh commit "$previous")
+    abi_in_history "$commit"
+    echo "the release being made: $coming; the one before: $previous, recorded as commit $commit"
     git archive "$commit" | tar -x -C "$work/old"
     abi_build "$work/old" "$work/old/build"
     abidw --no-corpus-path --no-show-locs --no-comp-dir-path \
@@ -40,7 +42,7 @@ gate() {
         "$work/src/libstack1.so.1" >"$work/abidiff.txt" || status=$?
     cat "$work/abidiff.txt"
     added=$(abi_added_functions "$work/abidiff.txt" "$status")
-    abi_listed_at "$version" "$added"
+    abi_listed_at "$coming" "$added"
     cmake -DLIBRARY="$work/src/libstack1.so.1" -DNM=nm -DOBJDUMP=objdump \
         -DSYMBOLS=debian/libstack1-1.symbols -P tests/symbols_file.cmake
     echo "the ABI of $previous, and added since: ${added//$'\n'/ }"
@@ -48,17 +50,18 @@ gate() {
     rm -rf "$work"
 }
 
-# abi_release_commit VERSION: the commit that set the header's STACK1_VERSION to VERSION, the
-# oldest that changed a line saying so; fails when the history has none.
-abi_release_commit() {
-    local commit
-    commit=$(git log --format=%H -S"#define STACK1_VERSION \"$1\"" -- src/stack1.h | tail -n 1)
-    if [[ -z "$commit" ]]; then
-        echo "no commit in this clone set the header's version to $1: the abi gate needs the" \
-            "history (git fetch --unshallow)" >&2
+# abi_in_history COMMIT: the clone holds COMMIT, an ancestor of HEAD; fails, saying why, when it
+# does not (a shallow clone lacks it).
+abi_in_history() {
+    if ! git cat-file -e "$1^{commit}" 2>/dev/null; then
+        echo "this clone lacks commit $1, the last release's: the abi gate needs the history" \
+            "(git fetch --unshallow)" >&2
         return 1
     fi
-    echo "$commit"
+    if ! git merge-base --is-ancestor "$1" HEAD; then
+        echo "commit $1, the last release's, is not in the history of HEAD" >&2
+        return 1
+    fi
 }
 
 # abi_header_version HEADER: the STACK1_VERSION a header states.
