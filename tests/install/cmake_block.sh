@@ -1,9 +1,8 @@
 #!/bin/sh
 # cmake_block.sh DOC NAME SOURCE WORK CC [CMAKE_ARG...]: the CMake block named NAME in the page
 # DOC, as a user pastes it into a project of one C program (examples/consumer/consumer.c, the
-# target app), configured, built and run. A block that fetches stack1 with GIT_REPOSITORY gets
-# a file:// URL of SOURCE and its commit in place of the URL and the pinned commit it shows,
-# which must be a whole commit hash; without git or a checkout of SOURCE that is skipped (77).
+# target app), configured, built and run. A block that fetches stack1 with GIT_REPOSITORY is
+# refused: it pins a release, which tests/docs/pin.sh builds, never this checkout.
 set -eu
 doc=$1 name=$2 source=$3 work=$4 cc=$5
 shift 5
@@ -12,12 +11,8 @@ block=$(sh "$here/docs/block.sh" "$doc" "$name")
 [ -n "$block" ] || { echo "no block '$name' in $doc" >&2; exit 1; }
 rm -rf "$work" && mkdir -p "$work/app"
 if echo "$block" | grep -q GIT_REPOSITORY; then
-    echo "$block" | grep -Eq 'GIT_TAG +[0-9a-f]{40}([ )]|$)' ||
-        { echo "the block '$name' in $doc pins no commit" >&2; exit 1; }
-    command -v git >/dev/null || { echo "git is not installed"; exit 77; }
-    commit=$(git -C "$source" rev-parse HEAD 2>/dev/null) || { echo "no git checkout"; exit 77; }
-    block=$(echo "$block" | sed -E "s|GIT_REPOSITORY +[^ )]+|GIT_REPOSITORY file://$source|;
-        s|GIT_TAG +[0-9a-f]{40}|GIT_TAG $commit|")
+    echo "the block '$name' in $doc fetches a pinned commit: tests/docs/pin.sh builds it" >&2
+    exit 1
 fi
 cp "$source/examples/consumer/consumer.c" "$work/app/"
 {
