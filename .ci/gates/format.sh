@@ -1,5 +1,5 @@
 # about: clang-format on every C and C++ source; shellcheck on every shell script; shell and CMake
-# about: lines at most 100 columns; commit subjects at most 72 characters
+# about: lines at most 100 columns; commit subjects within the limit CONTRIBUTING.md states
 # needs: git clang-format shellcheck
 # tier: quick
 # shellcheck shell=bash
@@ -30,13 +30,22 @@ gate() {
     none "shell and CMake lines longer than 100 columns" "$long"
     echo "line length: ${#wide[@]} shell and CMake files, none over 100 columns"
 
-    # Commit subjects are at most 72 characters, a line that `git log --oneline` shows whole, in
-    # every commit after `since`; the history up to it stays as it was written.
-    local since=b8efa5d3a72733af556238a05d1b79b6fed02ec6 subjects
+    # Commit subjects are at most as long as CONTRIBUTING.md's gate section says, the one place
+    # that states the limit, in every commit after `since`; the history up to it stays as it was
+    # written.
+    local since=b8efa5d3a72733af556238a05d1b79b6fed02ec6 subjects limit
+    limit=$(sed -n 's/.*Commit subjects are at most \([0-9][0-9]*\) characters.*/\1/p' \
+        CONTRIBUTING.md)
+    some "the subject limit in CONTRIBUTING.md ('Commit subjects are at most N characters')" \
+        "$limit"
+    if [[ "$limit" == *$'\n'* ]]; then
+        gate_failed "CONTRIBUTING.md states the subject limit more than once: $limit"
+        return 1
+    fi
     status=0
-    subjects=$(git log --format='%h %s' "$since..HEAD" | LC_ALL=C.UTF-8 grep -E '^[^ ]+ .{73}') ||
-        status=$?
+    subjects=$(git log --format='%h %s' "$since..HEAD" |
+        LC_ALL=C.UTF-8 grep -E "^[^ ]+ .{$((limit + 1))}") || status=$?
     ((status <= 1))  # git read the history since $since
-    none "commit subjects longer than 72 characters" "$subjects"
-    echo "commit subjects: $(git rev-list --count "$since..HEAD") since $since, none over 72"
+    none "commit subjects longer than $limit characters (CONTRIBUTING.md)" "$subjects"
+    echo "commit subjects: $(git rev-list --count "$since..HEAD") since $since, none over $limit"
 }
