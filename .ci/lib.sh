@@ -69,7 +69,8 @@ library_assertions() {
         if [[ "$1" == ON && -z "$calls" ]]; then
             wrong+="  $library: calls no assertion failure, and must keep its assertions"$'\n'
         elif [[ "$1" == OFF && -n "$calls" ]]; then
-            wrong+="  $library: holds assertions (calls $(sort -u <<<"$calls" | paste -sd ' '))"$'\n'
+            calls=$(sort -u <<<"$calls" | paste -sd ' ')
+            wrong+="  $library: holds assertions (calls $calls)"$'\n'
         fi
     done
     if [[ -n "$wrong" ]]; then

@@ -5,17 +5,17 @@
 
 # The ABI: the exported functions and the layout of the record. abi/libstack1.so.1.abi describes
 # the ABI of the release before the one being made (NEWS.md's second heading, below the coming
-# release or the one just made; .ci/release.sh reads them), and is replaced when the next release
-# is opened: a debug build of the shared library is compared with it. Functions added since, and
-# nothing else, pass, each listed in debian/libstack1-1.symbols at the version being made (NEWS.md's
-# newest heading); a removed or changed function, a changed layout, an added variable, or an added
-# function that the symbols file does not list at that version fails. The description must be
-# byte for byte what that release's recorded commit (its NEWS.md entry's) builds, so a
-# description made from another commit, or a release that forgets to replace it, fails here,
-# naming the command. A caller built with that release's header then links against the new
-# library and runs with it, through the library and inline. The symbols file must list exactly the library's exports, under its SONAME (the check
-# that CTest runs in a shared build, as Symbols.DebianSymbolsFileListsExactlyTheExports). Needs a
-# clone with history.
+# release or the one just made; .ci/release.sh reads them), and is replaced when the next
+# release is opened: a debug build of the shared library is compared with it. Functions added
+# since, and nothing else, pass, each listed in debian/libstack1-1.symbols at the version being
+# made (NEWS.md's newest heading); a removed or changed function, a changed layout, an added
+# variable, or an added function that the symbols file does not list at that version fails. The
+# description must be byte for byte what that release's recorded commit (its NEWS.md entry's)
+# builds, so a description made from another commit, or a release that forgets to replace it,
+# fails here, naming the command. A caller built with that release's header then links against
+# the new library and runs with it, through the library and inline. The symbols file must list
+# exactly the library's exports, under its SONAME (the check that CTest runs in a shared build,
+# as Symbols.DebianSymbolsFileListsExactlyTheExports). Needs a clone with history.
 gate() {
     local work=build/ci-abi status=0 version coming previous commit added
     rm -rf "$work" && mkdir -p "$work/old"

@@ -74,7 +74,8 @@ programs() {
         echo "target_link_libraries($name PRIVATE stack1::stack1)" >>"$app/CMakeLists.txt"
     done
     cmake -S "$app" -B "$app/build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-        >"$app/configure.txt" 2>&1 || { cat "$app/configure.txt" >&2; fail "$app: configure failed"; }
+        >"$app/configure.txt" 2>&1 ||
+        { cat "$app/configure.txt" >&2; fail "$app: the project does not configure"; }
     cmake --build "$app/build" >"$app/build.txt" 2>&1 ||
         { cat "$app/build.txt" >&2; fail "$tree's programs do not build on the pinned $pinned"; }
     while IFS=: read -r program expected; do
