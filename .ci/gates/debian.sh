@@ -18,7 +18,9 @@
 #   - the libraries of libstack1-1 and libstack1-dev, amd64 and i386, hold no assertion;
 #   - libstack1-1 and libstack1-dev are Multi-Arch: same, stack1 foreign; -dbgsym packages exist;
 #     stack1.pc names /usr as it is;
-#   - lintian --pedantic --info --display-info on the .changes reports nothing;
+#   - lintian --pedantic --info --display-info on the .changes reports nothing; between
+#     releases, dpkg-gensymbols dates the functions added since at the package's own version,
+#     which lintian flags: those, and only those, must be so dated, and that tag is suppressed;
 #   - stack1, whose program calls only what 1.1.0 had, depends on libstack1-1 (>= 1.1.0);
 #   - an install root: libstack1-dev alone is refused until libstack1-1 is there; a consumer
 #     built against the packages, which calls stack_peek_at, gets libstack1-1 (>= 1.3.0) from
@@ -96,7 +98,13 @@ gate() {
     debian_no_assertions "$work/out" "$version" amd64
     debian_no_assertions "$work/i386" "$version" i386
     echo "== lintian"
-    debian_lintian "$work/out/stack1_${version}_amd64.changes" \
+    local lintian_options=()
+    if [[ "$(sh .ci/release.sh state)" == unreleased ]]; then
+        debian_snapshot_symbols "$work/out" "$version" "$coming" amd64
+        debian_snapshot_symbols "$work/i386" "$version" "$coming" i386
+        lintian_options=(--suppress-tags symbols-file-contains-current-version-with-debian-revision)
+    fi
+    debian_lintian "${lintian_options[@]}" "$work/out/stack1_${version}_amd64.changes" \
         "$work/i386/stack1_${version}_i386.changes"
     echo "== install tests"
     mkdir "$work/install"

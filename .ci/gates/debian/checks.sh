@@ -30,6 +30,25 @@ debian_fields() {
     echo "stack1 depends on libstack1-1 (>= 1.1.0)"
 }
 
+# debian_snapshot_symbols FOLDER VERSION COMING ARCH: between releases the packages keep the last
+# release's version, VERSION, and dpkg-gensymbols dates a function that the symbols file gives
+# the coming release, COMING, at VERSION instead, the package's own. The packaged symbols file
+# of ARCH must date exactly those functions at VERSION: lintian's tag for a symbol at the
+# package's version is then expected of them, and the gate suppresses it.
+debian_snapshot_symbols() {
+    local packaged coming
+    packaged=$(dpkg-deb -I "$1/libstack1-1_$2_$4.deb" symbols |
+        awk -v at="$2" '$1 ~ /@Base$/ && $2 == at { print $1 }' | sort)
+    coming=$(awk -v at="$3" '$1 ~ /@Base$/ && $2 == at { print $1 }' debian/libstack1-1.symbols |
+        sort)
+    if [[ "$packaged" != "$coming" ]]; then
+        echo "libstack1-1 ($4) dates at its own version, $2: ${packaged:-none};" \
+            "debian/libstack1-1.symbols dates at the coming $3: ${coming:-none}" >&2
+        return 1
+    fi
+    echo "between releases: libstack1-1 ($4) dates ${coming:-no function} at $2, for $3"
+}
+
 # debian_no_assertions FOLDER VERSION ARCH: the libraries of libstack1-1 and libstack1-dev for
 # ARCH hold no assertion: debian/rules builds them with NDEBUG, so that a packaged library never
 # aborts a caller that the previous package let through.
