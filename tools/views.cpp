@@ -2,8 +2,10 @@
 //   views SOURCE OUT            reads SOURCE/src/stack1.h and SOURCE/src/stack1.hpp, and the
 //                               hand-written parts of SOURCE's views, and writes the views under
 //                               OUT (OUT may be SOURCE: `cmake --build BUILD --target views`)
-//   views --check SOURCE OUT    the same, then compares each view under OUT with SOURCE's and
-//                               names the file and the first line that differs
+//   views --check SOURCE OUT [BUILD]
+//                               the same, then compares each view under OUT with SOURCE's and
+//                               names the file and the first line that differs, and the command
+//                               that rewrites them (in the build tree BUILD)
 // The views: the README's API table, the section 3 pages' NAME, SYNOPSIS and contracts, stack1(3)'s
 // list of functions and its constants, the class page, and the lists of functions that the fuzz
 // harness and the proof gate read. Each generated part of a page or of the README stands between
@@ -806,9 +808,9 @@ std::size_t first_difference(const std::vector<std::string> &tree,
 }  // namespace
 
 int main(int argc, char **argv) {
-    const bool check = argc == 4 && std::string(argv[1]) == "--check";
+    const bool check = (argc == 4 || argc == 5) && std::string(argv[1]) == "--check";
     if (argc != 3 && !check) {
-        std::fprintf(stderr, "usage: views [--check] SOURCE OUT\n");
+        std::fprintf(stderr, "usage: views SOURCE OUT | views --check SOURCE OUT [BUILD]\n");
         return 2;
     }
     const fs::path source = argv[check ? 2 : 1];
@@ -838,7 +840,10 @@ int main(int argc, char **argv) {
                      file.c_str(), line, shown(theirs).c_str(), shown(ours).c_str());
     }
     if (stale != 0) {
-        std::fprintf(stderr, "%d view(s) out of date; rewrite them with: %s\n", stale, mend);
+        const std::string build = argc == 5 ? argv[4] : "BUILD";
+        std::fprintf(stderr,
+                     "%d view(s) out of date; rewrite them with: cmake --build %s --target views\n",
+                     stale, build.c_str());
         return 1;
     }
     std::printf("%zu views %s\n", made.size(), check ? "are what the headers give" : "written");
