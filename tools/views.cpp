@@ -588,7 +588,7 @@ std::vector<Member> read_cxx(const fs::path &path, std::string &file_comment) {
             comment.clear();
             continue;
         }
-        if (std::regex_match(line, m, std::regex(R"((class|struct) ([A-Za-z_0-9]+) \{)"))) {
+        if (std::regex_match(line, m, std::regex(R"((class|struct) ([A-Za-z_0-9]+)[^;{]*\{)"))) {
             if (visible()) {
                 members.push_back({static_cast<int>(scopes.size()) - 1,
                                    line.substr(0, line.size() - 2), squeezed(comment), scope_name(),
@@ -653,7 +653,11 @@ std::vector<Member> read_cxx(const fs::path &path, std::string &file_comment) {
             }
         }
         text = std::regex_replace(text, std::regex(R"(\( )"), "(");
-        if (visible() && !starts_with(text, "friend ")) {
+        // A member defined after its class, as X::name(...), was shown where it is declared.
+        const bool out_of_class =
+            scopes.size() == 1 &&
+            std::regex_search(text, std::regex(R"([A-Za-z_0-9]::~?[A-Za-z_0-9]+\()"));
+        if (visible() && !out_of_class) {
             members.push_back({static_cast<int>(scopes.size()) - 1, text + ";", squeezed(comment),
                                scope_name(), false});
         }
