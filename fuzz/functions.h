@@ -3,6 +3,7 @@
 #pragma once
 
 namespace stack1_functions {
+// clang-format off
 inline constexpr const char *all[] = {
     "stack_create",
     "stack_push",
@@ -30,4 +31,5 @@ inline constexpr const char *silent[] = {
     "stack_clear",
     "stack_copy",
 };
+// clang-format on
 }  // namespace stack1_functions

@@ -751,13 +751,18 @@ std::map<std::string, std::string> lists(const Header &header) {
     cmake += ")\nset(STACK1_SILENT_FUNCTIONS\n" + list_lines(silent, "    ", "");
     cmake.pop_back();
     cmake += ")\n";
-    const std::string header_list =
-        std::string("// ") + generated + "\n// " + purpose +
-        "\n#pragma once\n\nnamespace stack1_functions {\n"
-        "inline constexpr const char *all[] = {\n" +
-        list_lines(all, "    \"", "\",") + "};\ninline constexpr const char *silent[] = {\n" +
-        list_lines(silent, "    \"", "\",") + "};\n}  // namespace stack1_functions\n";
-    const std::string proof = std::string("# shellcheck shell=bash\n# ") + generated +
+    const std::string header_list = std::string("// ") + generated + "\n// " + purpose +
+                                    "\n#pragma once\n\nnamespace stack1_functions {\n"
+                                    "// clang-format off\n"
+                                    "inline constexpr const char *all[] = {\n" +
+                                    list_lines(all, "    \"", "\",") +
+                                    "};\ninline constexpr const char *silent[] = {\n" +
+                                    list_lines(silent, "    \"", "\",") +
+                                    "};\n// clang-format on\n}  // namespace stack1_functions\n";
+    const std::string proof = std::string(
+                                  "# shellcheck shell=bash disable=SC2034  # read by the proof "
+                                  "gate, which sources it\n# ") +
+                              generated +
                               "\n# The functions that the header defines inline, in its order: "
                               "the proof gate proves each.\nproof_header_functions=(\n" +
                               list_lines(silent, "    ", "") + ")\n";

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # read by the proof gate, which sources it
 # Generated from src/stack1.h by tools/views (cmake --build BUILD --target views); do not edit.
 # The functions that the header defines inline, in its order: the proof gate proves each.
 proof_header_functions=(
