@@ -10,6 +10,7 @@
 // list of functions and its constants, the class page, and the lists of functions that the fuzz
 // harness and the proof gate read. Each generated part of a page or of the README stands between
 // a line `views: BLOCK` and a line `views: end` in a comment; the rest is kept as it is.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +52,7 @@ struct Header {
 };
 
 [[noreturn]] void fail(const std::string &what) {
-    std::fprintf(stderr, "views: %s\n", what.c_str());
+    (void)std::fprintf(stderr, "views: %s\n", what.c_str());
     std::exit(2);
 }
 
@@ -102,7 +103,7 @@ std::vector<std::string> sentences_of(const std::string &text) {
         const bool end =
             text[i] == '.' &&
             (i + 1 == text.size() || (text[i + 1] == ' ' && i + 2 < text.size() &&
-                                      std::isupper(static_cast<unsigned char>(text[i + 2]))));
+                                      std::isupper(static_cast<unsigned char>(text[i + 2])) != 0));
         if (end) {
             out.push_back(squeezed(current));
             current.clear();
@@ -261,9 +262,8 @@ std::string markdown(const std::string &text, const Names &names,
         // A pointer's target and a call's arguments go in the same code span.
         if (!out.empty() && out.back() == '*') {
             out.pop_back();
-            piece = "*" + piece;
+            piece.insert(0, "*");
         }
-        std::smatch call;
         if (i + 1 < parts.size() && parts[i + 1].first == Kind::plain &&
             parts[i].first == Kind::code) {
             std::string rest = parts[i + 1].second;
@@ -374,7 +374,7 @@ std::string fill(const std::string &file, const std::string &text, const std::st
             name = name.substr(0, name.find(' '));
             const auto found = blocks.find(name);
             if (found == blocks.end()) {
-                fail(file + ": no generated block is named " + name);
+                fail(std::string(file).append(": no generated block is named ").append(name));
             }
             out += found->second;
             seen.insert(name);
@@ -386,7 +386,11 @@ std::string fill(const std::string &file, const std::string &text, const std::st
     }
     for (const auto &block : blocks) {
         if (seen.count(block.first) == 0) {
-            fail(file + ": no block " + begin + block.first + " (the generated part goes there)");
+            fail(std::string(file)
+                     .append(": no block ")
+                     .append(begin)
+                     .append(block.first)
+                     .append(" (the generated part goes there)"));
         }
     }
     return out;
@@ -548,12 +552,8 @@ std::vector<Member> read_cxx(const fs::path &path, std::string &file_comment) {
         ++i;
     }
     const auto visible = [&] {
-        for (const Scope &s : scopes) {
-            if (!s.is_public) {
-                return false;
-            }
-        }
-        return true;
+        return std::all_of(scopes.begin(), scopes.end(),
+                           [](const Scope &s) { return s.is_public; });
     };
     const auto scope_name = [&] {
         std::string name;
@@ -724,7 +724,7 @@ std::string list_lines(const std::vector<std::string> &names, const std::string 
                        const std::string &after) {
     std::string out;
     for (const std::string &n : names) {
-        out += before + n + after + "\n";
+        out.append(before).append(n).append(after).append("\n");
     }
     return out;
 }
@@ -814,12 +814,10 @@ std::size_t first_difference(const std::vector<std::string> &tree,
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int run(int argc, char **argv) {
     const bool check = (argc == 4 || argc == 5) && std::string(argv[1]) == "--check";
     if (argc != 3 && !check) {
-        std::fprintf(stderr, "usage: views SOURCE OUT | views --check SOURCE OUT [BUILD]\n");
+        (void)std::fprintf(stderr, "usage: views SOURCE OUT | views --check SOURCE OUT [BUILD]\n");
         return 2;
     }
     const fs::path source = argv[check ? 2 : 1];
@@ -843,18 +841,30 @@ int main(int argc, char **argv) {
         const auto shown = [line](const std::vector<std::string> &lines) {
             return line <= lines.size() ? "    " + lines[line - 1] : std::string("    (no line)");
         };
-        std::fprintf(stderr,
-                     "%s:%zu: not what the headers give\n  the tree has:\n%s\n"
-                     "  the headers give:\n%s\n",
-                     file.c_str(), line, shown(theirs).c_str(), shown(ours).c_str());
+        (void)std::fprintf(stderr,
+                           "%s:%zu: not what the headers give\n  the tree has:\n%s\n"
+                           "  the headers give:\n%s\n",
+                           file.c_str(), line, shown(theirs).c_str(), shown(ours).c_str());
     }
     if (stale != 0) {
         const std::string build = argc == 5 ? argv[4] : "BUILD";
-        std::fprintf(stderr,
-                     "%d view(s) out of date; rewrite them with: cmake --build %s --target views\n",
-                     stale, build.c_str());
+        (void)std::fprintf(
+            stderr, "%d view(s) out of date; rewrite them with: cmake --build %s --target views\n",
+            stale, build.c_str());
         return 1;
     }
-    std::printf("%zu views %s\n", made.size(), check ? "are what the headers give" : "written");
+    (void)std::printf("%zu views %s\n", made.size(),
+                      check ? "are what the headers give" : "written");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &error) {  // a file system or regular expression failure
+        (void)std::fprintf(stderr, "views: %s\n", error.what());
+        return 2;
+    }
 }
