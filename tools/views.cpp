@@ -230,8 +230,8 @@ std::vector<std::pair<Kind, std::string>> pieces(const std::string &text, const 
         if (names.code.count(w) != 0 || starts_with(w, "STACK1_")) {
             kind = Kind::code;
         } else if (!std::regex_search(text.substr(0, at), article)) {
-            for (const std::string &p : params) {
-                kind = p == w ? Kind::param : kind;
+            if (std::find(params.begin(), params.end(), w) != params.end()) {
+                kind = Kind::param;
             }
         }
         if (kind == Kind::plain) {
@@ -319,7 +319,7 @@ std::string roff(const std::string &text, const Names &names,
 // A function's summary, for NAME and for lists: its first clause, as a phrase.
 std::string summary(const Function &f) {
     std::string first = f.sentences.front();
-    first = first.substr(0, first.find_first_of(";:"));
+    first.resize(std::min(first.size(), first.find_first_of(";:")));
     if (first.back() == '.') {
         first.pop_back();
     }
@@ -371,7 +371,7 @@ std::string fill(const std::string &file, const std::string &text, const std::st
         out += line + "\n";
         if (starts_with(line, begin) && !starts_with(line, end)) {
             std::string name = line.substr(begin.size());
-            name = name.substr(0, name.find(' '));
+            name.resize(std::min(name.size(), name.find(' ')));
             const auto found = blocks.find(name);
             if (found == blocks.end()) {
                 fail(std::string(file).append(": no generated block is named ").append(name));
@@ -633,9 +633,8 @@ std::vector<Member> read_cxx(const fs::path &path, std::string &file_comment) {
                 if (first) {
                     part = part.substr(part.find('{'));
                 }
-                for (const char c : part) {
-                    braces += c == '{' ? 1 : (c == '}' ? -1 : 0);
-                }
+                braces += static_cast<int>(std::count(part.begin(), part.end(), '{')) -
+                          static_cast<int>(std::count(part.begin(), part.end(), '}'));
                 if (braces == 0) {
                     break;
                 }
