@@ -35,7 +35,8 @@ struct Function {
     std::string declaration;          // as a page shows it: no STACK1_ macros, no semicolon
     std::vector<std::string> params;  // the parameters' names
     std::vector<std::string> sentences;
-    bool silent = false;  // defined inline (STACK1_INLINABLE)
+    bool silent = false;     // defined inline (STACK1_INLINABLE)
+    bool nodiscard = false;  // STACK1_NODISCARD
 };
 
 struct Macro {
@@ -49,6 +50,8 @@ struct Header {
     std::string messages_comment;
     std::string capacity;
     std::string capacity_comment;
+    std::map<std::string, std::string> macro_comments;  // by the macro each comment is on
+    std::string file_comment;                           // the header's first: what it is
 };
 
 [[noreturn]] void fail(const std::string &what) {
@@ -94,7 +97,7 @@ bool starts_with(const std::string &text, const std::string &prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// A comment's sentences: each ends with a full stop before a space and a capital, or at the end.
+// A comment's sentences: each ends with a full stop before a space and a letter, or at the end.
 std::vector<std::string> sentences_of(const std::string &text) {
     std::vector<std::string> out;
     std::string current;
@@ -103,7 +106,7 @@ std::vector<std::string> sentences_of(const std::string &text) {
         const bool end =
             text[i] == '.' &&
             (i + 1 == text.size() || (text[i + 1] == ' ' && i + 2 < text.size() &&
-                                      std::isupper(static_cast<unsigned char>(text[i + 2])) != 0));
+                                      std::isalpha(static_cast<unsigned char>(text[i + 2])) != 0));
         if (end) {
             out.push_back(squeezed(current));
             current.clear();
@@ -149,6 +152,7 @@ Header read_header(const fs::path &path) {
             if (line.find("*/") != std::string::npos) {
                 in_comment = false;
                 comment = c_comment_text(open);
+                header.file_comment = header.file_comment.empty() ? comment : header.file_comment;
             }
             continue;
         }
@@ -157,6 +161,7 @@ Header read_header(const fs::path &path) {
             Function f;
             f.name = m[3];
             f.silent = m[1].str().find("STACK1_INLINABLE") != std::string::npos;
+            f.nodiscard = m[1].str().find("STACK1_NODISCARD") != std::string::npos;
             f.declaration = m[2].str() + f.name + "(" + m[4].str() + ")";
             if (m[4] != "void") {
                 std::stringstream params(m[4]);
@@ -180,7 +185,14 @@ Header read_header(const fs::path &path) {
             header.capacity = m[1];
             header.capacity_comment = comment;
         }
-        if (!starts_with(line, "#define STACK1_MESSAGE_")) {
+        // A comment above a block of preprocessor lines is the comment of the first macro that
+        // the block defines: STACK1_INLINABLE's says what STACK1_INLINE does.
+        std::smatch defined;
+        if (std::regex_search(line, defined, std::regex(R"(^#define (STACK1_[A-Z_]+))")) &&
+            header.macro_comments.count(defined[1]) == 0 && !comment.empty()) {
+            header.macro_comments[defined[1]] = comment;
+        }
+        if (!starts_with(line, "#") || starts_with(line, "#include")) {
             comment.clear();
         }
     }
@@ -467,6 +479,14 @@ Blocks page_blocks(const Page &page, const Names &names) {
         for (const std::string &s : f->sentences) {
             contract += roff(s, names, f->params) + "\n";
         }
+        if (f->silent) {
+            contract +=
+                "It is silent: \\fBSTACK1_INLINE\\fP makes it inline (see "
+                "\\fBstack1\\fP(3)).\n";
+        }
+        if (f->nodiscard) {
+            contract += "Its result is \\fBSTACK1_NODISCARD\\fP (see \\fBstack1\\fP(3)).\n";
+        }
     }
     blocks["name"] = name;
     blocks["synopsis"] = synopsis + ".fi\n";
@@ -488,16 +508,37 @@ Blocks overview_blocks(const Header &header, const Names &names) {
     for (std::size_t i = 0; i < inline_ones.size(); ++i) {
         const std::size_t left = inline_ones.size() - i;
         const std::string &n = inline_ones[i]->name;
-        silent += left == 1 ? ".B " + n + "\n"
+        silent += left == 1 ? ".BR " + n + " .\n"
                             : (left == 2 ? ".B " + n + "\nand\n" : ".BR " + n + " ,\n");
     }
+    const auto comment_of = [&](const char *macro) {
+        const auto found = header.macro_comments.find(macro);
+        if (found == header.macro_comments.end()) {
+            fail(std::string("src/stack1.h: no comment above the definition of ") + macro);
+        }
+        std::string text;
+        for (const std::string &s : sentences_of(found->second)) {
+            text += roff(s, names, {}) + "\n";
+        }
+        return text;
+    };
+    const std::string macros = ".TP\n.B STACK1_INLINE\n" + comment_of("STACK1_INLINABLE") +
+                               "The silent functions:\n" + silent + ".TP\n.B STACK1_NODISCARD\n" +
+                               comment_of("STACK1_NODISCARD");
     std::string constants = ".TP\n.B STACK_CAPACITY\n" + header.capacity + ".\n" +
                             roff(header.capacity_comment, names, {}) + "\n";
     for (const Macro &m : header.messages) {
         constants += ".TP\n.B " + m.name + "\n\"" + roff_escaped(m.value) + "\"\n";
     }
     constants += ".PP\n" + roff(header.messages_comment, names, {}) + "\n";
-    return {{"functions", functions}, {"silent", silent}, {"constants", constants}};
+    std::string overview;
+    for (const std::string &s : sentences_of(header.file_comment)) {
+        overview += roff(s, names, {}) + "\n";
+    }
+    return {{"overview", overview},
+            {"functions", functions},
+            {"macros", macros},
+            {"constants", constants}};
 }
 
 // ---- The README's table of functions.
