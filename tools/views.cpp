@@ -249,9 +249,20 @@ std::vector<std::pair<Kind, std::string>> pieces(const std::string &text, const 
         if (kind == Kind::plain) {
             continue;
         }
-        out.emplace_back(Kind::plain, text.substr(done, at - done));
-        out.emplace_back(kind, w);
-        done = at + w.size();
+        // A pointer's target and a call's arguments go with the name: *value, stack_size(s).
+        std::size_t from = at;
+        std::size_t to = at + w.size();
+        if (kind == Kind::param && from > done && text[from - 1] == '*') {
+            --from;
+        }
+        std::smatch call;
+        const std::string after = text.substr(to);
+        if (kind == Kind::code && std::regex_search(after, call, std::regex(R"(^\([^()]*\))"))) {
+            to += static_cast<std::size_t>(call.length());
+        }
+        out.emplace_back(Kind::plain, text.substr(done, from - done));
+        out.emplace_back(kind, text.substr(from, to - from));
+        done = to;
         if (kind == Kind::code && names.messages.count(w) != 0) {
             out.emplace_back(Kind::plain, " (\"" + names.messages.at(w) + "\")");
         }
@@ -263,38 +274,9 @@ std::vector<std::pair<Kind, std::string>> pieces(const std::string &text, const 
 std::string markdown(const std::string &text, const Names &names,
                      const std::vector<std::string> &params) {
     std::string out;
-    const auto parts = pieces(text, names, params);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        std::string piece = parts[i].second;
-        if (parts[i].first == Kind::plain) {
-            piece = std::regex_replace(piece, std::regex(R"(\|)"), "\\|");
-            out += piece;
-            continue;
-        }
-        // A pointer's target and a call's arguments go in the same code span.
-        if (!out.empty() && out.back() == '*') {
-            out.pop_back();
-            piece.insert(0, "*");
-        }
-        if (i + 1 < parts.size() && parts[i + 1].first == Kind::plain &&
-            parts[i].first == Kind::code) {
-            std::string rest = parts[i + 1].second;
-            std::size_t j = i + 1;
-            if (starts_with(rest, "(")) {
-                std::string args;
-                while (j < parts.size() && args.find(')') == std::string::npos) {
-                    args += parts[j].second;
-                    ++j;
-                }
-                const std::size_t close = args.find(')');
-                if (close != std::string::npos) {
-                    out += "`" + piece + args.substr(0, close + 1) + "`" + args.substr(close + 1);
-                    i = j - 1;
-                    continue;
-                }
-            }
-        }
-        out += "`" + piece + "`";
+    for (const auto &[kind, piece] : pieces(text, names, params)) {
+        out += kind == Kind::plain ? std::regex_replace(piece, std::regex(R"(\|)"), "\\|")
+                                   : "`" + piece + "`";
     }
     return out;
 }
@@ -770,7 +752,7 @@ std::string list_lines(const std::vector<std::string> &names, const std::string 
 }
 
 const char *const generated =
-    "Generated from src/stack1.h by tools/views (" /* NOLINT */
+    "Generated from src/stack1.h by tools/views ("
     "cmake --build BUILD --target views); do not edit.";
 
 std::map<std::string, std::string> lists(const Header &header) {
