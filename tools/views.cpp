@@ -7,9 +7,9 @@
 //                               names the file and the first line that differs, and the command
 //                               that rewrites them (in the build tree BUILD)
 // The views: the README's API table, the section 3 pages' NAME, SYNOPSIS and contracts, stack1(3)'s
-// list of functions and its constants, the class page, and the lists of functions that the fuzz
-// harness and the proof gate read. Each generated part of a page or of the README stands between
-// a line `views: BLOCK` and a line `views: end` in a comment; the rest is kept as it is.
+// overview, functions, macros and constants, the class page, and the lists of functions that the
+// fuzz harness and the proof gate read. Each generated part of a page or of the README stands
+// between a line `views: BLOCK` and a line `views: end` in a comment; the rest is kept as it is.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -401,9 +401,9 @@ struct Page {
     std::vector<const Function *> functions;
 };
 
-std::vector<Page> function_pages(const Header &header, const fs::path &man3) {
+std::vector<Page> function_pages(const Header &header, const fs::path &man3,
+                                 std::map<std::string, std::string> &link) {
     std::vector<Page> pages;
-    std::map<std::string, std::string> link;  // function -> page it is on
     for (const Function &f : header.functions) {
         const fs::path page = man3 / (f.name + ".3");
         if (fs::exists(page)) {
@@ -424,6 +424,13 @@ std::vector<Page> function_pages(const Header &header, const fs::path &man3) {
             if (link.count(f.name) != 0 && link[f.name] + ".3" == page.file) {
                 page.functions.push_back(&f);
             }
+        }
+    }
+    for (const auto &[function, target] : link) {
+        if (std::none_of(pages.begin(), pages.end(),
+                         [&](const Page &p) { return p.file == target + ".3"; })) {
+            fail("docs/man3/" + function + ".3 links to " + target +
+                 ".3, which is no function's own page");
         }
     }
     return pages;
@@ -799,11 +806,15 @@ std::map<std::string, std::string> views(const fs::path &source) {
     const Names names = names_of(header);
     std::map<std::string, std::string> out = lists(header);
     const fs::path man3 = source / "docs/man3";
-    for (const Page &page : function_pages(header, man3)) {
+    std::map<std::string, std::string> link;  // function -> the page it is on, by a .so link
+    for (const Page &page : function_pages(header, man3, link)) {
         const fs::path path = man3 / page.file;
         const std::string text = fs::exists(path) ? read_file(path) : skeleton(*page.functions[0]);
         const std::string file = "docs/man3/" + page.file;
         out[file] = fill(file, text, ".\\\" ", page_blocks(page, names));
+    }
+    for (const auto &[function, target] : link) {
+        out["docs/man3/" + function + ".3"] = ".so man3/" + target + ".3\n";
     }
     out["docs/man3/stack1.3"] = fill("docs/man3/stack1.3", read_file(man3 / "stack1.3"), ".\\\" ",
                                      overview_blocks(header, names));
@@ -867,6 +878,15 @@ int run(int argc, char **argv) {
                            "%s:%zu: not what the headers give\n  the tree has:\n%s\n"
                            "  the headers give:\n%s\n",
                            file.c_str(), line, shown(theirs).c_str(), shown(ours).c_str());
+    }
+    // A page that no view is: a function's page that the header no longer declares.
+    for (const fs::directory_entry &entry : fs::directory_iterator(source / "docs/man3")) {
+        const std::string file = "docs/man3/" + entry.path().filename().string();
+        if (check && made.count(file) == 0) {
+            ++stale;
+            (void)std::fprintf(stderr, "%s:1: the page of no function that the header declares\n",
+                               file.c_str());
+        }
     }
     if (stale != 0) {
         const std::string build = argc == 5 ? argv[4] : "BUILD";
