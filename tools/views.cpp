@@ -252,7 +252,7 @@ std::vector<std::pair<Kind, std::string>> pieces(const std::string &text, const 
         // A pointer's target and a call's arguments go with the name: *value, stack_size(s).
         std::size_t from = at;
         std::size_t to = at + w.size();
-        if (kind == Kind::param && from > done && text[from - 1] == '*') {
+        if (kind == Kind::param && from > 0 && text[from - 1] == '*') {
             --from;
         }
         std::smatch call;
