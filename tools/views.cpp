@@ -427,10 +427,11 @@ std::vector<Page> function_pages(const Header &header, const fs::path &man3,
         }
     }
     for (const auto &[function, target] : link) {
+        const std::string file = target + ".3";
         if (std::none_of(pages.begin(), pages.end(),
-                         [&](const Page &p) { return p.file == target + ".3"; })) {
-            fail("docs/man3/" + function + ".3 links to " + target +
-                 ".3, which is no function's own page");
+                         [&file](const Page &p) { return p.file == file; })) {
+            fail("docs/man3/" + function + ".3 links to " + file +
+                 ", which is no function's own page");
         }
     }
     return pages;
