@@ -430,8 +430,11 @@ std::vector<Page> function_pages(const Header &header, const fs::path &man3,
         const std::string file = target + ".3";
         if (std::none_of(pages.begin(), pages.end(),
                          [&file](const Page &p) { return p.file == file; })) {
-            fail("docs/man3/" + function + ".3 links to " + file +
-                 ", which is no function's own page");
+            fail(std::string("docs/man3/")
+                     .append(function)
+                     .append(".3 links to ")
+                     .append(file)
+                     .append(", which is no function's own page"));
         }
     }
     return pages;
