@@ -2,7 +2,7 @@
 // operation is a bounds check, one slot access and an index update: no allocation after
 // stack_create, and nothing that can fail besides the two allocations there.
 //
-// The eight silent functions are defined in the header, which this file compiles as the
+// The silent functions are defined in the header, which this file compiles as the
 // library's exported copies (STACK1_BUILDING, defined here so that this file alone, compiled with
 // no flag, is the whole library); a caller that defines STACK1_INLINE compiles the same code
 // inline, so the two cannot drift apart. The noisy push and pop are the silent ones plus a message.
@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t kBufferBytes = sizeof(int32_t) * STACK_CAPACITY;
 
-// The two messages are the rare path: written out of line, from a function marked cold, so an
+// The messages are the rare path: written out of line, from a function marked cold, so an
 // inlined push or pop stays a few instructions.
 [[gnu::cold, gnu::noinline]] void write_message(const char *message) {
     std::printf("%s", message);

@@ -35,10 +35,10 @@
 #endif
 
 /* The silent functions, those that never write a message (stack_is_empty and those declared
- * with it), are exported by the library. A caller that defines STACK1_INLINE before including this header gets
- * them as inline definitions instead: the same code, compiled into the caller, with no call into
- * the library. Every other function is always a call into the library. In a debug build the
- * inline copies assert that their pointers are not null; define STACK1_CHECK_RECORD as well to
+ * with it), are exported by the library. A caller that defines STACK1_INLINE before including this
+ * header gets them as inline definitions instead: the same code, compiled into the caller, with no
+ * call into the library. Every other function is always a call into the library. In a debug build
+ * the inline copies assert that their pointers are not null; define STACK1_CHECK_RECORD as well to
  * have them assert the whole record on every call, as the library's own copies do. */
 #if defined(STACK1_INLINE) && defined(STACK1_BUILDING)
 #error "STACK1_INLINE is for callers; the library itself exports these functions"
@@ -103,7 +103,7 @@ typedef struct stack {
 #else
 #define STACK1_NULL_ NULL
 #endif
-#define STACK1_RECORD_IS_SOUND(s)                                                   \
+#define STACK1_RECORD_IS_SOUND(s)                                                      \
     ((s)->items != STACK1_NULL_ && (s)->capacity == STACK_CAPACITY && (s)->top >= 0 && \
      (s)->top <= STACK_CAPACITY)
 

@@ -177,7 +177,7 @@ class Stack {
         detail::stack_clear(held());
     }
 
-    // As stack_push: puts value on top; on a full stack writes "STACK IS FULL!" to standard
+    // As stack_push: puts value on top; on a full stack writes STACK1_MESSAGE_FULL to standard
     // output and changes nothing. Deprecated: the message is mixed into the caller's output and
     // the caller is not told; try_push reports a full stack instead.
     [[deprecated("writes to stdout and reports nothing; use try_push")]] void push(
@@ -186,7 +186,7 @@ class Stack {
     }
 
     // As stack_pop: removes the top value and returns it; on an empty stack writes
-    // "STACK IS EMPTY!" to standard output, returns -1 and changes nothing. Deprecated: an empty
+    // STACK1_MESSAGE_EMPTY to standard output, returns -1 and changes nothing. Deprecated: an empty
     // stack cannot be told from a stored -1; try_pop tells them apart.
     [[deprecated("writes to stdout and returns -1 on an empty stack; use try_pop")]] int32_t
     pop() noexcept {

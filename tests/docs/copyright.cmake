@@ -3,7 +3,7 @@
 # LICENSE's terms word for word, line for line, each paragraph of them.
 #   -DSOURCE_DIR=<stack1>
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/contract_text.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/text.cmake)
 
 file(READ "${SOURCE_DIR}/LICENSE" license)
 file(READ "${SOURCE_DIR}/debian/copyright" copyright)

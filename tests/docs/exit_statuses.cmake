@@ -5,7 +5,7 @@
 # Each document gives exactly the statuses of the table, each with an entry that begins with what
 # the table says of it (its first letter in either case).
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/contract_text.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/text.cmake)
 
 file(READ "${STATUSES}" table)
 string(REGEX MATCHALL "= \\{-?[0-9]+, \"[^\"]+\"\\}" rows "${table}")

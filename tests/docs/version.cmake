@@ -9,7 +9,7 @@
 # meanwhile comes in it), and so may the symbols file, whose every version is one NEWS.md names.
 #   -DVERSION=x.y.z -DSOURCE_DIR=<stack1> -DBINARY_DIR=<build tree>
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/contract_text.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/text.cmake)
 
 set(wrong "")
 # expect(FILE REGEX WHAT): FILE holds a match of REGEX, which states the version as WHAT says.
