@@ -403,14 +403,14 @@ class Stack {
         }
         [[nodiscard]] std::optional<int32_t> peek() const noexcept {
             int32_t value = 0;
-            if (!peek_to(0, &value)) {
+            if (!peek_to(&value)) {
                 return std::nullopt;
             }
             return value;
         }
         [[nodiscard]] std::optional<int32_t> peek(int32_t depth) const noexcept {
             int32_t value = 0;
-            if (!peek_to(depth, &value)) {
+            if (!peek_at_to(depth, &value)) {
                 return std::nullopt;
             }
             return value;
@@ -450,8 +450,17 @@ class Stack {
             *value = *--next_;
             return true;
         }
-        // depth is tested against the count held, so the slot read is one of them.
-        bool peek_to(int32_t depth, int32_t *value) const noexcept {
+        bool peek_to(int32_t *value) const noexcept {
+            checked();
+            if (next_ == items_) {
+                return false;
+            }
+            *value = next_[-1];
+            return true;
+        }
+        // depth is tested against the count held, so the slot read is one of them. peek() has
+        // its own test, which needs no count.
+        bool peek_at_to(int32_t depth, int32_t *value) const noexcept {
             checked();
             if (depth < 0 || depth >= next_ - items_) {
                 return false;
