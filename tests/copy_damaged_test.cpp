@@ -1,14 +1,18 @@
-// stack_copy on records whose top was damaged by hand, as a release build (no assertions) meets
-// them: a damaged source holds nothing, so the copy is empty and the source is left as it was;
-// a damaged destination is made a sound stack holding the source's values. No slot outside
+// stack_copy, and stack1::Stack's copies and the members that came with them, on records whose
+// top was damaged by hand, as a release build (no assertions) meets them: a damaged source holds
+// nothing, so the copy is empty and the source is left as it was; a damaged destination is made
+// a sound stack holding the source's values; the rest see it empty with no room and leave it as
+// it was, but for a Batch's clear, which makes it sound as Stack::clear does. No slot outside
 // either buffer is read or written (ASan and valgrind run this suite).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "stack1.h"
+#include "stack1.hpp"
 
 namespace {
 
@@ -80,6 +84,48 @@ TEST_P(CopyWithDamagedTop, OntoItselfItBecomesASoundEmptyStack) {
     EXPECT_EQ(damaged_->top, 0);
     EXPECT_EQ(stack_try_push(damaged_, 5), 1);
     EXPECT_EQ(stack_size(damaged_), 1);
+}
+
+// The record stays the fixture's: each Stack below gives it back before it goes.
+TEST_P(CopyWithDamagedTop, TheCxxMembersSeeItEmptyWithNoRoomAndLeaveItAlone) {
+    stack1::Stack damaged(damaged_);
+    stack1::Stack sound(sound_);
+    EXPECT_EQ(damaged.available(), 0);
+    damaged.reverse();
+    EXPECT_FALSE(damaged.pop_into(sound));
+    EXPECT_FALSE(sound.pop_into(damaged));
+    EXPECT_EQ(sound.size(), 3);
+    const std::optional<stack1::Stack> copy = damaged.clone();
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_TRUE(copy->empty());
+    EXPECT_FALSE(copy->full());
+    EXPECT_TRUE(*copy == damaged);  // both hold nothing
+    EXPECT_TRUE(damaged < sound);
+    EXPECT_EQ(damaged_->top, GetParam().top);
+    EXPECT_EQ(damaged_->items[0], 90);
+    static_cast<void>(damaged.release());
+    static_cast<void>(sound.release());
+}
+
+TEST_P(CopyWithDamagedTop, ABatchSeesItEmptyWithNoRoomUntilItsClearMakesItSound) {
+    stack1::Stack damaged(damaged_);
+    {
+        stack1::Stack::Batch batch(damaged);
+        EXPECT_TRUE(batch.empty());
+        EXPECT_TRUE(batch.full());
+        EXPECT_EQ(batch.peek(0), std::nullopt);
+        EXPECT_TRUE(batch.values().empty());
+    }
+    EXPECT_EQ(damaged_->top, GetParam().top);
+    {
+        stack1::Stack::Batch batch(damaged);
+        batch.clear();
+        EXPECT_FALSE(batch.full());
+        EXPECT_TRUE(batch.try_push(8));
+    }
+    EXPECT_EQ(damaged_->top, 1);
+    EXPECT_EQ(damaged.peek(), std::optional<int32_t>(8));
+    static_cast<void>(damaged.release());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tops, CopyWithDamagedTop,

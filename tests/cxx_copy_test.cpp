@@ -12,6 +12,10 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#if __cplusplus >= 202002L
+#include <compare>
+#include <ranges>
+#endif
 
 #include "levels.h"
 #include "stack1.hpp"
@@ -100,6 +104,9 @@ TEST_P(CxxPair, ComparisonsOrderTheValuesBottomToTopAsAVectorDoes) {
         EXPECT_EQ(x <= y, vx <= vy);
         EXPECT_EQ(x > y, vx > vy);
         EXPECT_EQ(x >= y, vx >= vy);
+#if __cplusplus >= 202002L
+        EXPECT_EQ(x <=> y, vx <=> vy);
+#endif
     }
 }
 
@@ -203,6 +210,29 @@ TEST_P(CxxLevel, TheBatchsQueriesAnswerAsTheStacksOwn) {
         EXPECT_TRUE(batch.try_push(4));
     }
     EXPECT_EQ(held(s_), (std::vector<int32_t>{4}));
+}
+
+// data() is the bottom slot, where begin() starts; in C++20 the range algorithms and views take
+// the range that values() returns, though it is a temporary.
+TEST_P(CxxLevel, TheValuesDataIsTheBottomSlotAndTheRangeAlgorithmsTakeThem) {
+    const Stack::Values values = s_.values();
+    EXPECT_EQ(values.data(), values.begin());
+    EXPECT_EQ(values.data(), s_.get()->items);
+#if __cplusplus >= 202002L
+    const std::vector<int32_t> bottom_up = held(s_);
+    for (const int32_t v : {50, 53, 50 + 3 * (stack1::capacity - 2), 50 + 3 * count(), -1}) {
+        const auto found = std::ranges::find(s_.values(), v);  // an iterator, never dangling
+        const auto expected = std::find(bottom_up.begin(), bottom_up.end(), v);
+        EXPECT_EQ(found - values.begin(), expected - bottom_up.begin()) << "value " << v;
+    }
+#if !defined(__clang__) || __clang_major__ >= 16  // older clang cannot build any library view
+    std::vector<int32_t> top_first;
+    for (const int32_t v : std::views::reverse(s_.values())) {
+        top_first.push_back(v);
+    }
+    EXPECT_EQ(top_first, std::vector<int32_t>(bottom_up.rbegin(), bottom_up.rend()));
+#endif
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CxxLevel, levels::all(), levels::name);
