@@ -134,7 +134,7 @@ class Stack {
     // Declared only where exceptions are enabled; assign() works everywhere.
     // Requires: other holds a record.
     Stack &operator=(const Stack &other) {
-        if (!assign(other)) {
+        if (this != &other && !assign(other)) {
             throw std::bad_alloc();
         }
         return *this;
@@ -470,6 +470,7 @@ class Stack {
         }
         // The record's top is written only when the Batch goes, so until then it is the one the
         // Batch found, unless something else wrote it.
+        // NOLINTNEXTLINE(readability-convert-member-functions-to-static): not in a debug build
         void checked() const noexcept {
             assert(s_->top == found_ && "the Stack was used behind an open Batch");
         }

@@ -16,8 +16,12 @@ namespace {
 
 using levels::Level;
 
-// Fills s with count values drawn from base, so that two stacks' values can be told apart.
+// Fills s with count values drawn from base, so that two stacks' values can be told apart. The
+// slots above them hold base - 1, so that every slot has been written and can be compared.
 void fill(stack *s, int32_t count, int32_t base) {
+    while (stack_try_push(s, base - 1) == 1) {
+    }
+    stack_clear(s);
     for (int32_t i = 0; i < count; ++i) {
         ASSERT_EQ(stack_try_push(s, base + 7 * i), 1);
     }

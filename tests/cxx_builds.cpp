@@ -70,7 +70,7 @@ int cxx_builds_copies(int32_t value) {
     using std::swap;
     swap(*a, *c);
 #if __cplusplus >= 202002L
-    if ((*a <=> *b) != 0 || std::ranges::find(a->values(), value) != a->values().data()) {
+    if (!std::is_eq(*a <=> *b) || std::ranges::find(a->values(), value) != a->values().data()) {
         return 0;
     }
 #if !defined(__clang__) || __clang_major__ >= 16  // older clang cannot build any library view

@@ -42,12 +42,16 @@ TEST(CxxCopyHeapUse, AssignmentIntoAStackThatHoldsARecordAllocatesNothing) {
 
 TEST(CxxCopyHeapUse, ACopyOrACloneAllocatesOneStack) {
     const Stack source = three_values();
+    bool equal = false;
     seam::arm();
     {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
         const Stack copy(source);
         const std::optional<Stack> cloned = source.clone();
+        equal = cloned && copy == source && *cloned == source;
     }
     const seam::Counts seen = seam::disarm();
+    EXPECT_TRUE(equal);
     EXPECT_EQ(seen.allocations, 4);  // a record and its buffer, twice
     EXPECT_EQ(seen.live(), 0);
 }
@@ -63,13 +67,17 @@ TEST_P(CopyUnderFailingHeap, TheCopyThrowsBadAllocAndLeavesNothingAllocated) {
     }
     bool threw = false;
     seam::arm(GetParam(), 1);
+    bool copied = false;
     try {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
         const Stack copy(source);
+        copied = copy == source;
     } catch (const std::bad_alloc &) {
         threw = true;
     }
     const seam::Counts seen = seam::disarm();
     EXPECT_TRUE(threw);
+    EXPECT_FALSE(copied);
     EXPECT_EQ(seen.live(), 0);
     EXPECT_EQ(source.size(), 3);
 }

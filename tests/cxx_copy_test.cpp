@@ -221,7 +221,7 @@ TEST_P(CxxLevel, TheValuesDataIsTheBottomSlotAndTheRangeAlgorithmsTakeThem) {
 #if __cplusplus >= 202002L
     const std::vector<int32_t> bottom_up = held(s_);
     for (const int32_t v : {50, 53, 50 + 3 * (stack1::capacity - 2), 50 + 3 * count(), -1}) {
-        const auto found = std::ranges::find(s_.values(), v);  // an iterator, never dangling
+        const auto *const found = std::ranges::find(s_.values(), v);  // an iterator, never dangling
         const auto expected = std::find(bottom_up.begin(), bottom_up.end(), v);
         EXPECT_EQ(found - values.begin(), expected - bottom_up.begin()) << "value " << v;
     }
