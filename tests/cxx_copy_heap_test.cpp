@@ -56,15 +56,21 @@ TEST(CxxCopyHeapUse, ACopyOrACloneAllocatesOneStack) {
     EXPECT_EQ(seen.live(), 0);
 }
 
+// The first exception in a process sets up the runtime's unwinder, which allocates for good;
+// linked in statically (Windows), that would go through the seam, so it happens before arming.
+void set_up_exceptions() {
+    try {
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc &) {
+    }
+}
+
 // Each of a stack's two allocations fails in turn.
 class CopyUnderFailingHeap : public ::testing::TestWithParam<int> {};
 
 TEST_P(CopyUnderFailingHeap, TheCopyThrowsBadAllocAndLeavesNothingAllocated) {
     const Stack source = three_values();
-    try {  // the runtime's first exception allocates for good; not under the seam
-        throw std::bad_alloc();
-    } catch (const std::bad_alloc &) {
-    }
+    set_up_exceptions();
     bool threw = false;
     seam::arm(GetParam(), 1);
     bool copied = false;
@@ -101,6 +107,7 @@ TEST_P(CopyUnderFailingHeap, AssigningIntoAStackThatHoldsNoneFailsAndItStillHold
     // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     const bool assigned = target.assign(source);
     const seam::Counts through_assign = seam::disarm();
+    set_up_exceptions();
     bool threw = false;
     seam::arm(GetParam(), 1);
     try {
