@@ -14,12 +14,25 @@
 
 #include "stack1.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <new>
 #include <optional>
 #include <utility>
+#if defined(__has_include)
+#if __has_include(<version>)
+#include <version>
+#endif
+#endif
+#if defined(__cpp_lib_three_way_comparison) && defined(__cpp_impl_three_way_comparison)
+#define STACK1_THREE_WAY_ 1
+#include <compare>
+#endif
+#if defined(__cpp_lib_ranges)
+#include <ranges>
+#endif
 
 namespace stack1 {
 
@@ -53,6 +66,8 @@ class Stack {
         [[nodiscard]] const_reverse_iterator rend() const noexcept {
             return const_reverse_iterator(first_);
         }
+        // The bottom value's slot, as begin() gives it: null for a default-made range.
+        [[nodiscard]] const int32_t *data() const noexcept { return first_; }
         // The number of values in the range, from 0 to capacity.
         [[nodiscard]] int32_t size() const noexcept { return static_cast<int32_t>(last_ - first_); }
         [[nodiscard]] bool empty() const noexcept { return first_ == last_; }
@@ -103,12 +118,81 @@ class Stack {
         return *this;
     }
 
+#if defined(__cpp_exceptions)
+    // Makes a new stack holding the values other holds, in the same order; other is unchanged.
+    // Throws std::bad_alloc when memory cannot be had; nothing is left allocated. Declared only
+    // where exceptions are enabled; clone() works everywhere.
+    // Requires: other holds a record.
+    Stack(const Stack &other) : Stack() {
+        detail::stack_copy(s_, other.held());
+    }
+
+    // Makes this Stack hold the values other holds, in the same order, in the record it already
+    // holds: nothing is allocated and nothing is thrown; other is unchanged, and a Stack assigned
+    // to itself keeps its values. A Stack that holds none (moved from or released) makes a new
+    // record first, and throws std::bad_alloc when memory cannot be had, still holding none.
+    // Declared only where exceptions are enabled; assign() works everywhere.
+    // Requires: other holds a record.
+    Stack &operator=(const Stack &other) {
+        if (this != &other && !assign(other)) {
+            throw std::bad_alloc();
+        }
+        return *this;
+    }
+#else
     Stack(const Stack &) = delete;
     Stack &operator=(const Stack &) = delete;
+#endif
+
+    // Makes a new stack holding the values this one holds, in the same order; this one is
+    // unchanged. Returns an empty optional when memory cannot be had; nothing is left allocated.
+    // Requires: this Stack holds a record.
+    [[nodiscard]] std::optional<Stack> clone() const noexcept {
+        const ::stack *const from = held();
+        std::optional<Stack> copy = create();
+        if (copy) {
+            detail::stack_copy(copy->s_, from);
+        }
+        return copy;
+    }
+
+    // As copy assignment, reporting failure instead of throwing: makes this Stack hold the
+    // values other holds, in its own record, and returns true; other is unchanged. A Stack that
+    // holds none makes a new record first. Returns false when that record cannot be had; this
+    // Stack then still holds none and nothing is left allocated.
+    // Requires: other holds a record.
+    [[nodiscard]] bool assign(const Stack &other) noexcept {
+        const ::stack *const from = other.held();
+        if (s_ == nullptr) {
+            s_ = stack_create();
+            if (s_ == nullptr) {
+                return false;
+            }
+        }
+        detail::stack_copy(s_, from);
+        return true;
+    }
+
+    // Exchanges the records of this Stack and other, values and all; nothing is copied, and
+    // either may hold none. A swap with itself changes nothing.
+    void swap(Stack &other) noexcept {
+        std::swap(s_, other.s_);
+    }
+
+    // As a.swap(b), found by argument-dependent lookup, so `using std::swap; swap(a, b);` takes
+    // it.
+    friend void swap(Stack &a, Stack &b) noexcept {
+        a.swap(b);
+    }
 
     // Frees the record, if this Stack holds one.
     ~Stack() {
         stack_free(s_);
+    }
+
+    // The most values a Stack can hold: capacity, whatever it holds.
+    [[nodiscard]] static constexpr int32_t max_size() noexcept {
+        return capacity;
     }
 
     // The members below require a Stack that holds a record (not one moved from or released).
@@ -172,10 +256,79 @@ class Stack {
         return detail::stack_is_full(held()) != 0;
     }
 
+    // The room left: the number of values a push can still add, from 0 to capacity; 0 for a
+    // damaged record, which has no room. 0 exactly when full() is true.
+    [[nodiscard]] int32_t available() const noexcept {
+        const int32_t top = held()->top;
+        return (top >= 0 && top <= capacity) ? capacity - top : 0;
+    }
+
     // Removes every value; nothing is allocated or released.
     void clear() noexcept {
         detail::stack_clear(held());
     }
+
+    // Turns the held values upside down in place: the top becomes the bottom. A damaged record
+    // holds nothing and is left as it is.
+    void reverse() noexcept {
+        ::stack *const s = held();
+        std::reverse(s->items, s->items + detail::stack_size(s));
+    }
+
+    // Moves the top value onto other: pops it here and pushes it there, and returns true.
+    // Returns false when this stack is empty or other is full, and changes neither. A Stack
+    // popped into itself keeps its values.
+    // Requires: other holds a record.
+    [[nodiscard]] bool pop_into(Stack &other) noexcept {
+        ::stack *const to = other.held();
+        ::stack *const from = held();
+        int32_t value = 0;
+        if (detail::stack_is_full(to) != 0 || detail::stack_try_pop(from, &value) == 0) {
+            return false;
+        }
+        static_cast<void>(detail::stack_try_push(to, value));  // the room was there
+        return true;
+    }
+
+    // Whether a and b hold the same values, bottom to top; their records are not compared.
+    // Requires: a and b hold records, as for every comparison below.
+    friend bool operator==(const Stack &a, const Stack &b) noexcept {
+        const Values x = a.values();
+        const Values y = b.values();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
+    }
+#if defined(STACK1_THREE_WAY_)
+    // How a's values compare with b's, bottom to top, as std::stack orders: the first value that
+    // differs decides, and a stack that runs out first is the lesser; the relational operators
+    // follow from it, and != from ==.
+    friend std::strong_ordering operator<=>(const Stack &a, const Stack &b) noexcept {
+        const Values x = a.values();
+        const Values y = b.values();
+        return std::lexicographical_compare_three_way(x.begin(), x.end(), y.begin(), y.end());
+    }
+#else
+    // Whether a and b hold different values.
+    friend bool operator!=(const Stack &a, const Stack &b) noexcept {
+        return !(a == b);
+    }
+    // Whether a's values come before b's, bottom to top, as std::stack orders: the first value
+    // that differs decides, and a stack that runs out first is the lesser.
+    friend bool operator<(const Stack &a, const Stack &b) noexcept {
+        const Values x = a.values();
+        const Values y = b.values();
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+    }
+    // The other orders, from <.
+    friend bool operator>(const Stack &a, const Stack &b) noexcept {
+        return b < a;
+    }
+    friend bool operator<=(const Stack &a, const Stack &b) noexcept {
+        return !(b < a);
+    }
+    friend bool operator>=(const Stack &a, const Stack &b) noexcept {
+        return !(a < b);
+    }
+#endif
 
     // As stack_push: puts value on top; on a full stack writes STACK1_MESSAGE_FULL to standard
     // output and changes nothing. Deprecated: the message is mixed into the caller's output and
@@ -208,29 +361,33 @@ class Stack {
     // (where a loop of operations can hold it in a register) instead of in the record: read when
     // the Batch is made, written back when it goes. Values reach the buffer at once. The operations
     // report a full or empty stack as the Stack's own do. While a Batch is open, use its Stack, and
-    // the record, through it alone. On a damaged record (top outside 0 to capacity) a Batch holds
-    // nothing and has no room, and leaves the record as it found it.
+    // the record, through it alone: a debug build asserts, at each operation of the Batch and
+    // when it goes, that the record's top is still the one the Batch found, so a Stack changed
+    // behind it stops there; a release build does not look. On a damaged record (top outside 0 to
+    // capacity) a Batch holds nothing and has no room, and leaves the record as it found it,
+    // unless clear() makes it sound. Its layout is the same with and without NDEBUG.
     // Requires: owner holds a record and outlives the Batch.
     class Batch {
       public:
         explicit Batch(Stack &owner) noexcept
-            : s_(owner.held()), items_(s_->items), next_(items_), end_(items_) {
-            const int32_t top = s_->top;
-            if (top >= 0 && top <= capacity) {  // else nothing held and no room, as the C API says
-                next_ = items_ + top;
+            : s_(owner.held()), items_(s_->items), next_(items_), end_(items_), found_(s_->top) {
+            if (found_ >= 0 && found_ <= capacity) {  // else nothing held and no room, as the C
+                next_ = items_ + found_;              // API says
                 end_ = items_ + capacity;
             }
         }
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
         ~Batch() {
+            checked();
             if (end_ != items_) {  // a damaged record is left as it was found
                 s_->top = static_cast<int32_t>(next_ - items_);
             }
         }
 
-        // As Stack::try_push, try_pop, peek and size.
+        // As Stack::try_push, try_pop, peek, peek(depth), values, size, empty, full and clear.
         [[nodiscard]] bool try_push(int32_t value) noexcept {
+            checked();
             if (next_ == end_) {
                 return false;
             }
@@ -251,13 +408,42 @@ class Stack {
             }
             return value;
         }
-        [[nodiscard]] int32_t size() const noexcept { return static_cast<int32_t>(next_ - items_); }
+        [[nodiscard]] std::optional<int32_t> peek(int32_t depth) const noexcept {
+            int32_t value = 0;
+            if (!peek_at_to(depth, &value)) {
+                return std::nullopt;
+            }
+            return value;
+        }
+        [[nodiscard]] Values values() const noexcept {
+            checked();
+            return {items_, next_};
+        }
+        [[nodiscard]] int32_t size() const noexcept {
+            checked();
+            return static_cast<int32_t>(next_ - items_);
+        }
+        [[nodiscard]] bool empty() const noexcept {
+            checked();
+            return next_ == items_;
+        }
+        [[nodiscard]] bool full() const noexcept {
+            checked();
+            return next_ == end_;
+        }
+        // A damaged record is made sound here: the Batch then has room, and writes top back.
+        void clear() noexcept {
+            checked();
+            next_ = items_;
+            end_ = items_ + capacity;
+        }
 
       private:
         // The value goes out through a pointer, as from the C functions, and the optional is made
         // from it after the test: clang 14 then keeps the test a branch, where an optional made in
         // each arm costs a pop or a peek four more instructions to pack and unpack.
         bool pop_to(int32_t *value) noexcept {
+            checked();
             if (next_ == items_) {
                 return false;
             }
@@ -265,17 +451,35 @@ class Stack {
             return true;
         }
         bool peek_to(int32_t *value) const noexcept {
+            checked();
             if (next_ == items_) {
                 return false;
             }
             *value = next_[-1];
             return true;
         }
+        // depth is tested against the count held, so the slot read is one of them. peek() has
+        // its own test, which needs no count.
+        bool peek_at_to(int32_t depth, int32_t *value) const noexcept {
+            checked();
+            if (depth < 0 || depth >= next_ - items_) {
+                return false;
+            }
+            *value = next_[-1 - depth];
+            return true;
+        }
+        // The record's top is written only when the Batch goes, so until then it is the one the
+        // Batch found, unless something else wrote it.
+        // NOLINTNEXTLINE(readability-convert-member-functions-to-static): not in a debug build
+        void checked() const noexcept {
+            assert(s_->top == found_ && "the Stack was used behind an open Batch");
+        }
 
         ::stack *s_;
         int32_t *items_;
         int32_t *next_;  // the slot the next push fills
         int32_t *end_;   // one past the last slot that may be filled: items_ when there is no room
+        int32_t found_;  // the record's top when the Batch was made, kept in every build
     };
 
   private:
@@ -288,6 +492,17 @@ class Stack {
 };
 
 }  // namespace stack1
+
+#if defined(__cpp_lib_ranges)
+// A Values range is a view (it owns nothing and copies in constant time) and a borrowed one (its
+// iterators point into the stack's buffer, not into the range), so a range algorithm given
+// s.values() returns an iterator rather than std::ranges::dangling, and the views compose on it.
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<stack1::Stack::Values> = true;
+template <>
+inline constexpr bool std::ranges::enable_view<stack1::Stack::Values> = true;
+#endif
+#undef STACK1_THREE_WAY_
 
 #endif  // C++17
 #endif  // STACK1_HPP

@@ -1,5 +1,5 @@
-/* The header compiled as C: a C caller can name the type, use the constant and call all thirteen
- * functions. Every slot is written and read back, once through the silent functions (the inline
+/* The header compiled as C: a C caller can name the type, use the constant and call every
+ * function. Every slot is written and read back, once through the silent functions (the inline
  * definitions, in an inline build) and once through stack_push and stack_pop (the library's), so
  * that each side reads what the other wrote, in every slot; every depth is read in place too.
  * Prints "ok" as its last act. */
@@ -65,13 +65,20 @@ static int peek_every_depth(const stack *s) {
 
 int main(void) {
     stack *s = stack_create();
+    stack *copy = stack_create();
     int ok;
-    if (s == NULL) {
+    if (s == NULL || copy == NULL) {
+        stack_free(s);
+        stack_free(copy);
         return 1;
     }
     ok = fill(s, 1) && drain(s, 0);
     ok = ok && fill(s, 0) && drain(s, 1);
     ok = ok && fill(s, 1) && peek_every_depth(s);
+    /* A copy of the full stack holds every value in every slot; the source keeps them. */
+    stack_copy(copy, s);
+    ok = ok && peek_every_depth(copy) && drain(copy, 1) && peek_every_depth(s);
+    stack_free(copy);
     stack_clear(s);
     ok = ok && stack_is_empty(s) == 1 && stack_size(s) == 0 && fill(s, 0);
     stack_free(s);

@@ -1,4 +1,4 @@
-// The C++ interface: stack1::Stack over the same record. Its types (not copyable, nothrow
+// The C++ interface: stack1::Stack over the same record. Its types (copyable, nothrow
 // movable), its members at the fill levels of the C tests, the optional that tells a popped -1
 // from an empty stack, the range of held values and what changes do to it, ownership across
 // moves, release and adoption, and Stack::Batch. Leaks show up under valgrind and
@@ -25,7 +25,6 @@ namespace {
 
 using stack1::Stack;
 
-static_assert(!std::is_copy_constructible_v<Stack> && !std::is_copy_assignable_v<Stack>);
 static_assert(std::is_nothrow_move_constructible_v<Stack> &&
               std::is_nothrow_move_assignable_v<Stack>);
 static_assert(std::is_default_constructible_v<Stack>);  // exceptions are on here

@@ -6,9 +6,10 @@ cmake_minimum_required(VERSION 3.25)
 set(allowed assert.h ctype.h errno.h float.h inttypes.h limits.h locale.h math.h setjmp.h
     signal.h stdarg.h stdbool.h stddef.h stdint.h stdio.h stdlib.h string.h time.h wchar.h
     wctype.h algorithm array atomic bitset cassert cctype cerrno cfloat cinttypes climits
-    clocale cmath csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime
+    clocale cmath compare csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime
     cwchar cwctype exception functional initializer_list iterator limits memory new
-    optional string string_view tuple type_traits utility variant vector stack1.h stack1.hpp)
+    optional ranges string string_view tuple type_traits utility variant vector version
+    stack1.h stack1.hpp)
 
 file(GLOB files "${SOURCE_DIR}/src/*")
 list(FILTER files EXCLUDE REGEX "/CMakeLists\\.txt$")
