@@ -168,8 +168,9 @@ STACK1_NODISCARD STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
 STACK1_INLINABLE void stack_clear(stack *s);
 
 /* Makes dst hold exactly the values src holds, in the same order, in dst's own buffer: nothing
- * is allocated, src is unchanged, and dst == src changes nothing. A damaged src holds nothing,
- * so dst is then empty; a damaged dst is made sound, as stack_clear makes it.
+ * is allocated and src is unchanged. A damaged src holds nothing, so dst is then empty; a
+ * damaged dst is made sound, as stack_clear makes it. A sound stack copied onto itself
+ * (dst == src) is unchanged.
  * Requires: dst and src came from stack_create and were not freed. */
 STACK1_INLINABLE void stack_copy(stack *dst, const stack *src);
 #endif
@@ -322,8 +323,8 @@ STACK1_DEFINED_ void stack_clear(stack *s) {
 }
 
 /* The count is src's top bounded as stack_size bounds it, so no slot outside either buffer is
- * read or written. A copy onto itself moves no value and stores the top it read, which is 0
- * only where that top was damaged. */
+ * read or written. A copy onto itself moves no value: it stores the top it read, or 0 where
+ * that top was damaged. */
 STACK1_DEFINED_ void stack_copy(stack *dst, const stack *src) {
     STACK1_ASSERT_NOT_NULL_(dst);
     STACK1_ASSERT_NOT_NULL_(src);
