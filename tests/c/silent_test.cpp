@@ -46,15 +46,6 @@ class AtLevel : public ::testing::TestWithParam<Level> {
         return popped;
     }
 
-    // What drain() returns for the values the fixture pushed.
-    static std::vector<int32_t> fixture_values() {
-        std::vector<int32_t> values;
-        for (int32_t i = held() - 1; i >= 0; --i) {
-            values.push_back(value_at(i));
-        }
-        return values;
-    }
-
     stack *s_ = nullptr;
 };
 
@@ -69,7 +60,7 @@ TEST_P(AtLevel, PeekShowsTheTopValueOrLeavesTheOutParameterAlone) {
     EXPECT_EQ(stack_peek(s_, &value), held() > 0 ? 1 : 0);
     EXPECT_EQ(value, held() > 0 ? value_at(held() - 1) : kUntouched);
     EXPECT_EQ(stack_size(s_), held());
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 // Every depth a caller can pass: each held one reads its own slot, counted from the top, and
@@ -93,14 +84,14 @@ TEST_P(AtLevel, PeekAtReadsEachHeldDepthFromTheTopAndRefusesEveryOther) {
     EXPECT_EQ(stack_peek_at(s_, 0, &at_zero), stack_peek(s_, &top));
     EXPECT_EQ(at_zero, top);
     EXPECT_EQ(stack_size(s_), held());
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 TEST_P(AtLevel, TryPushSucceedsExactlyWhenThereIsRoomAndOtherwiseChangesNothing) {
     const bool room = held() < STACK_CAPACITY;
     EXPECT_EQ(stack_try_push(s_, -7), room ? 1 : 0);
     EXPECT_EQ(stack_size(s_), room ? held() + 1 : held());
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     if (room) {
         expected.insert(expected.begin(), -7);
     }
@@ -110,7 +101,7 @@ TEST_P(AtLevel, TryPushSucceedsExactlyWhenThereIsRoomAndOtherwiseChangesNothing)
 TEST_P(AtLevel, TryPopSucceedsExactlyWhenThereIsAValueAndOtherwiseTouchesNothing) {
     int32_t value = kUntouched;
     EXPECT_EQ(stack_try_pop(s_, &value), held() > 0 ? 1 : 0);
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     if (held() > 0) {
         EXPECT_EQ(value, expected.front());
         expected.erase(expected.begin());

@@ -72,14 +72,6 @@ class StackAtLevel : public ::testing::TestWithParam<Level> {
         }
         return popped;
     }
-    static std::vector<int32_t> fixture_values() {
-        std::vector<int32_t> values;
-        for (int32_t i = held() - 1; i >= 0; --i) {
-            values.push_back(value_at(i));
-        }
-        return values;
-    }
-
     Stack s_;
 };
 
@@ -92,7 +84,7 @@ TEST_P(StackAtLevel, SizeEmptyAndFullReportTheFillLevel) {
 TEST_P(StackAtLevel, PeekShowsTheTopValueOrNothing) {
     const std::optional<int32_t> top = s_.peek();
     EXPECT_EQ(top, held() > 0 ? std::optional<int32_t>(value_at(held() - 1)) : std::nullopt);
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 TEST_P(StackAtLevel, PeekAtADepthShowsThatValueFromTheTopOrNothing) {
@@ -108,13 +100,13 @@ TEST_P(StackAtLevel, PeekAtADepthShowsThatValueFromTheTopOrNothing) {
             << "depth " << depth;
     }
     EXPECT_EQ(s_.peek(0), s_.peek());
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 // The range reads the stack in place: bottom to top forwards, top first backwards, with the
 // standard algorithms and a range-for, and the stack is the same afterwards.
 TEST_P(StackAtLevel, ValuesRunBottomToTopAndTopFirstBackwardsWithoutChangingTheStack) {
-    std::vector<int32_t> top_first = fixture_values();
+    std::vector<int32_t> top_first = levels::top_first(held(), value_at);
     const std::vector<int32_t> bottom_up(top_first.rbegin(), top_first.rend());
     const Values values = s_.values();
     EXPECT_EQ(values.size(), held());
@@ -134,13 +126,13 @@ TEST_P(StackAtLevel, ValuesRunBottomToTopAndTopFirstBackwardsWithoutChangingTheS
     }
     EXPECT_EQ(std::accumulate(values.begin(), values.end(), int64_t{0}),
               std::accumulate(bottom_up.begin(), bottom_up.end(), int64_t{0}));
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 TEST_P(StackAtLevel, TryPushSucceedsExactlyWhenThereIsRoom) {
     const bool room = held() < stack1::capacity;
     EXPECT_EQ(s_.try_push(-7), room);
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     if (room) {
         expected.insert(expected.begin(), -7);
     }
@@ -149,7 +141,7 @@ TEST_P(StackAtLevel, TryPushSucceedsExactlyWhenThereIsRoom) {
 
 TEST_P(StackAtLevel, TryPopGivesTheTopValueOrNothing) {
     const std::optional<int32_t> popped = s_.try_pop();
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     if (held() > 0) {
         EXPECT_EQ(popped, expected.front());
         expected.erase(expected.begin());
@@ -192,7 +184,7 @@ TEST_P(StackAtLevel, SilentMembersWriteNothing) {
 // holding what the run left.
 TEST_P(StackAtLevel, ABatchAnswersAsTheMembersDoAndLeavesWhatItRanTo) {
     const bool room = held() < stack1::capacity;
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     {
         Stack::Batch batch(s_);
         EXPECT_EQ(batch.size(), held());
