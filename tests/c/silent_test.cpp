@@ -208,7 +208,7 @@ TEST(MixedOperations, NoisyAndSilentCallsShareOneStack) {
     });
     stack_free(s);
     EXPECT_EQ(seen, (std::vector<int32_t>{3, 1, 3, 2, 1, 1, -1, 0, STACK_CAPACITY, 1, -1}));
-    EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!STACK IS EMPTY!");
+    EXPECT_EQ(written, STACK1_MESSAGE_EMPTY STACK1_MESSAGE_FULL STACK1_MESSAGE_EMPTY);
 }
 
 // A debug build stops on an assertion, not a crash, when it is handed a null stack or a null

@@ -346,7 +346,7 @@ TEST(CxxStack, DeprecatedPushAndPopWriteTheCApisMessages) {
         s.push(4);
     });
     EXPECT_EQ(popped, -1);
-    EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!");
+    EXPECT_EQ(written, STACK1_MESSAGE_EMPTY STACK1_MESSAGE_FULL);
     EXPECT_EQ(s.pop(), 3);
 }
 #pragma GCC diagnostic pop
