@@ -57,12 +57,38 @@ using levels::Level;
 
 class StackAtLevel : public ::testing::TestWithParam<Level> {
   protected:
-    void SetUp() override {
+    void SetUp() override { refill(); }
+    // Makes the stack hold the fixture's values again, from whatever it held.
+    void refill() {
+        s_.clear();
         for (int32_t i = 0; i < held(); ++i) {
             ASSERT_TRUE(s_.try_push(value_at(i)));
         }
     }
     static int32_t held() { return GetParam().held; }
+
+    // Every member of the Stack answers for exactly these values, top first; then pops them.
+    void expect_holds(const std::vector<int32_t> &top_first) {
+        const auto count = static_cast<int32_t>(top_first.size());
+        EXPECT_EQ(s_.size(), count);
+        EXPECT_EQ(s_.empty(), count == 0);
+        EXPECT_EQ(s_.full(), count == stack1::capacity);
+        EXPECT_EQ(s_.peek(), count > 0 ? std::optional<int32_t>(top_first.front()) : std::nullopt);
+        for (int32_t depth = -1; depth <= stack1::capacity; ++depth) {
+            const bool held_there = depth >= 0 && depth < count;
+            EXPECT_EQ(s_.peek(depth),
+                      held_there ? std::optional<int32_t>(top_first[static_cast<size_t>(depth)])
+                                 : std::nullopt)
+                << "depth " << depth;
+        }
+        const Values values = s_.values();
+        EXPECT_TRUE(std::equal(values.rbegin(), values.rend(), top_first.begin(), top_first.end()));
+        EXPECT_EQ(s_.try_push(-9), count < stack1::capacity);
+        if (count < stack1::capacity) {
+            EXPECT_EQ(s_.try_pop(), std::optional<int32_t>(-9));
+        }
+        EXPECT_EQ(drain(), top_first);
+    }
 
     // Pops everything, top first.
     std::vector<int32_t> drain() {
@@ -220,6 +246,32 @@ TEST_P(StackAtLevel, ABatchFillsToCapacityAndEmptiesToNothingThenRefuses) {
     EXPECT_EQ(popped, stack1::capacity);
     EXPECT_EQ(batch.size(), 0);
     EXPECT_EQ(batch.peek(), std::nullopt);
+}
+
+// What a Batch leaves is the Stack's own state: after a Batch that emptied the stack, one that
+// filled it and one that touched nothing, each member of the Stack answers for the values left.
+TEST_P(StackAtLevel, AfterABatchThatEmptiedFilledOrLeftItTheStackHoldsWhatTheBatchLeft) {
+    enum class Run { kEmptied, kFilled, kUntouched };
+    for (const Run run : {Run::kEmptied, Run::kFilled, Run::kUntouched}) {
+        SCOPED_TRACE(run == Run::kEmptied  ? "emptied"
+                     : run == Run::kFilled ? "filled"
+                                           : "untouched");
+        refill();
+        std::vector<int32_t> expected = levels::top_first(held(), value_at);
+        {
+            Stack::Batch batch(s_);
+            if (run == Run::kEmptied) {
+                while (batch.try_pop()) {
+                }
+                expected.clear();
+            } else if (run == Run::kFilled) {
+                for (int32_t value = -1; batch.try_push(value); --value) {
+                    expected.insert(expected.begin(), value);
+                }
+            }
+        }
+        expect_holds(expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StackAtLevel, levels::all(), levels::name);
