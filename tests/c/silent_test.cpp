@@ -274,7 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
         NullCall{"Clear", "stack_clear", "s != nullptr", [](stack *) { stack_clear(nullptr); }},
         NullCall{"Push", "stack_push", "s != nullptr", [](stack *) { stack_push(nullptr, 1); }},
         NullCall{"Pop", "stack_pop", "s != nullptr",
-                 [](stack *) { static_cast<void>(stack_pop(nullptr)); }}),
+                 [](stack *) { static_cast<void>(stack_pop(nullptr)); }},
+        NullCall{"CopyDestination", "stack_copy", "dst != nullptr",
+                 [](stack *s) { stack_copy(nullptr, s); }},
+        NullCall{"CopySource", "stack_copy", "src != nullptr",
+                 [](stack *s) { stack_copy(s, nullptr); }}),
     [](const ::testing::TestParamInfo<NullCall> &param_info) {
         return std::string(param_info.param.name);
     });
@@ -286,14 +290,23 @@ struct RecordCall {
     const char *name;
     const char *function;
     void (*call)(stack *damaged);
+    const char *record = "s";  // the parameter that holds the damaged record
 };
 
 void PrintTo(const RecordCall &c, std::ostream *os) {
     *os << c.name;
 }
 
-// The record check as its assertion prints it, the header's macro by name, as a regular expression.
-constexpr const char *kSoundRecord = "STACK1_RECORD_IS_SOUND\\(s\\)";
+// The record check as its assertion prints it, the header's macro by name, as a regular
+// expression.
+std::string sound_record(const char *record) {
+    return std::string("STACK1_RECORD_IS_SOUND\\(") + record + "\\)";
+}
+
+// A sound record that a case may pass beside the damaged one; the death test's child makes it.
+stack *sound() {
+    return stack_create();
+}
 
 class DamagedRecordDeathTest : public ::testing::TestWithParam<RecordCall> {};
 
@@ -302,7 +315,8 @@ TEST_P(DamagedRecordDeathTest, TheFullRecordCheckStopsOnATopOutOfRange) {
     ASSERT_NE(s, nullptr);
     for (const int32_t top : {-1, STACK_CAPACITY + 1}) {
         s->top = top;
-        EXPECT_DEATH(GetParam().call(s), assertion_message(GetParam().function, kSoundRecord))
+        EXPECT_DEATH(GetParam().call(s), assertion_message(GetParam().function,
+                                                           sound_record(GetParam().record).c_str()))
             << "top " << top;
     }
     s->top = 0;
@@ -326,7 +340,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](stack *s) { static_cast<void>(stack_try_pop(s, &out)); }},
         RecordCall{"Clear", "stack_clear", [](stack *s) { stack_clear(s); }},
         RecordCall{"Push", "stack_push", [](stack *s) { stack_push(s, 1); }},
-        RecordCall{"Pop", "stack_pop", [](stack *s) { static_cast<void>(stack_pop(s)); }}),
+        RecordCall{"Pop", "stack_pop", [](stack *s) { static_cast<void>(stack_pop(s)); }},
+        RecordCall{"CopyOntoIt", "stack_copy", [](stack *s) { stack_copy(s, sound()); }, "dst"},
+        RecordCall{"CopyFromIt", "stack_copy", [](stack *s) { stack_copy(sound(), s); }, "src"}),
     [](const ::testing::TestParamInfo<RecordCall> &param_info) {
         return std::string(param_info.param.name);
     });

@@ -40,6 +40,7 @@ static_assert(same_signature<int (*)(const stack *, int32_t, int32_t *)>(&stack_
 static_assert(same_signature<int (*)(stack *, int32_t)>(&stack_try_push));
 static_assert(same_signature<int (*)(stack *, int32_t *)>(&stack_try_pop));
 static_assert(same_signature<void (*)(stack *)>(&stack_clear));
+static_assert(same_signature<void (*)(stack *, const stack *)>(&stack_copy));
 static_assert(same_signature<const char *(*)()>(&stack1_version));
 static_assert(std::is_same_v<decltype(stack::items), int32_t *> &&
               std::is_same_v<decltype(stack::capacity), int32_t> &&
