@@ -26,13 +26,16 @@ class CCallerNullArgument : public ::testing::TestWithParam<NullCase> {};
 TEST_P(CCallerNullArgument, StopsOnTheAssertionAsCWritesIt) {
     const NullCase &c = GetParam();
     const Outcome outcome = run_program(C_NULL_CALLER_PATH, {c.name});
+    const std::string condition = c.condition;
 #ifdef __GLIBC__
-    const std::string message =
-        std::string(c.function) + ": Assertion `" + c.condition + "' failed";
+    // glibc names the function (as gcc names it, or by its signature, as clang does) first.
+    const size_t function = outcome.err.find(c.function);
+    EXPECT_NE(function, std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("Assertion `" + condition + "' failed", function), std::string::npos)
+        << outcome.err;
 #else
-    const std::string message = c.condition;
+    EXPECT_NE(outcome.err.find(condition), std::string::npos) << outcome.err;
 #endif
-    EXPECT_NE(outcome.err.find(message), std::string::npos) << outcome.err;
     EXPECT_NE(outcome.status, 0);
     EXPECT_NE(outcome.status, 2) << "the call returned";
 }
