@@ -87,7 +87,8 @@ workflow() {
 }
 
 # cross_linux ARCH ENDIANNESS: the whole suite of a clang cross build under qemu-user, then the
-# program run there by hand: it must be built for ARCH and write tests/program/transcript.txt exactly.
+# program run there by hand: it must be built for ARCH and write tests/program/transcript.txt
+# exactly.
 cross_linux() {
     local tree=build/linux-$1 work=build/ci-linux-$1
     local qemu=("qemu-$1" -L "/usr/$1-linux-gnu")

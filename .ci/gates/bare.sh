@@ -47,7 +47,8 @@ gate() {
         echo "== block $block passed in $((SECONDS - start))s"
     done
     tail -n 14 "$work/outdemo.txt" >"$work/demo.txt"
-    same_bytes "the demo's transcript in the bare root" tests/program/transcript.txt "$work/demo.txt"
+    same_bytes "the demo's transcript in the bare root" tests/program/transcript.txt \
+        "$work/demo.txt"
     [[ -x "$root/root/.local/bin/driver_stack1" ]]
     grep -E '100% tests passed' "$work/outtests.txt"
     none_skipped "the README's tests command in the bare root" "$work/outtests.txt"

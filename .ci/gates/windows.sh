@@ -4,10 +4,10 @@
 # shellcheck shell=bash
 
 # wine-run.sh hands exit statuses back. The static build of the windows-i686 preset: the
-# program needs only system DLLs, its output is tests/program/transcript.txt with CRLF line ends, and the
-# suite passes (unit inline cxx program heap harness). Then a DLL build, installed: the DLL needs
-# only system DLLs and exports the API alone; the installed program and the C and C++ callers found
-# through find_package and pkg-config run against it.
+# program needs only system DLLs, its output is tests/program/transcript.txt with CRLF line ends,
+# and the suite passes (unit inline cxx program heap harness). Then a DLL build, installed: the DLL
+# needs only system DLLs and exports the API alone; the installed program and the C and C++
+# callers found through find_package and pkg-config run against it.
 gate() {
     local work=build/ci-windows exe=build/windows-i686/src/driver_stack1.exe
     local prefix objdump=i686-w64-mingw32-objdump
