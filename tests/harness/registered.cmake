@@ -1,5 +1,6 @@
 # Checks that CTest runs every GoogleTest case that the test programs define (run with cmake -P):
-#   cmake -DCTEST=ctest -DBUILD_DIR=<build> -P registered.cmake [EMULATOR...] -- PROGRAM...
+#   cmake -DCTEST=ctest -DBUILD_DIR=<build> -DPROGRAMS=PROGRAM;... [-DEMULATOR=EMULATOR;...]
+#         -P registered.cmake
 # Each program lists its own cases (--gtest_list_tests, through the emulator of a cross build);
 # each must be the --gtest_filter of some test that CTest registered in BUILD_DIR for that
 # program, so that a discovery that lost cases (a misspelt filter, a program left out) fails here
@@ -10,14 +11,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
 # Cases that no CTest test runs, on purpose, as "Suite.Case" followed by the reason. None today.
 set(left_out "")
 
-script_arguments(arguments)
-list(FIND arguments "--" separator)
-if(separator LESS 0)
-    message(FATAL_ERROR "no -- before the programs")
+set(programs "${PROGRAMS}")
+if(NOT programs)
+    message(FATAL_ERROR "no PROGRAMS given")
 endif()
-list(SUBLIST arguments 0 ${separator} emulator)
-math(EXPR first "${separator} + 1")
-list(SUBLIST arguments ${first} -1 programs)
 
 run(json "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1)
 string(JSON count LENGTH "${json}" tests)
@@ -27,20 +24,23 @@ foreach(i RANGE ${last})
     if(no_command)
         continue()
     endif()
+    # An argument may itself be a list, a command handed to a script (expect.cmake): its items
+    # count as arguments too.
     set(command "")
     math(EXPR last_argument "${arguments_count} - 1")
     foreach(j RANGE ${last_argument})
         string(JSON argument GET "${json}" tests ${i} command ${j})
-        list(APPEND command "${argument}")
+        string(REGEX REPLACE "^-D[A-Z_]+=" "" argument "${argument}")
+        list(APPEND command ${argument})
     endforeach()
-    list(FILTER command INCLUDE REGEX "^--gtest_filter=")
-    if(NOT command)
+    set(filter "${command}")
+    list(FILTER filter INCLUDE REGEX "^--gtest_filter=")
+    if(NOT filter)
         continue()
     endif()
-    string(REPLACE "--gtest_filter=" "" filter "${command}")
-    string(JSON full GET "${json}" tests ${i} command)
+    string(REPLACE "--gtest_filter=" "" filter "${filter}")
     foreach(program IN LISTS programs)
-        if(full MATCHES "\"${program}\"")
+        if(program IN_LIST command)
             list(APPEND "registered_${program}" "${filter}")
         endif()
     endforeach()
@@ -48,7 +48,7 @@ endforeach()
 
 set(missing "")
 foreach(program IN LISTS programs)
-    run(listing ${emulator} "${program}" --gtest_list_tests)
+    run(listing ${EMULATOR} "${program}" --gtest_list_tests)
     string(REPLACE "\r" "" listing "${listing}")
     string(REGEX REPLACE "  #[^\n]*" "" listing "${listing}")
     string(REPLACE ";" "\\;" listing "${listing}")

@@ -1,19 +1,20 @@
-# Runs a program and checks how it ended (run with cmake -P; the command follows the script):
-#   cmake [-DSTATUS=N|nonzero] [-DMATCH=REGEX;...] [-DLAST_LINE=TEXT] [-DONE_ERROR=ON]
-#         -P expect.cmake COMMAND...
+# Runs a program and checks how it ended (run with cmake -P):
+#   cmake -DCOMMAND=PROGRAM;ARGUMENT... [-DSTATUS=N|nonzero] [-DMATCH=REGEX;...]
+#         [-DLAST_LINE=TEXT] [-DONE_ERROR=ON] -P expect.cmake
 # STATUS is the exit status it must give (0 unless told); every MATCH must be found in its output
 # (standard output and standard error together); LAST_LINE is its last line of output, line ends
 # aside; ONE_ERROR asks for exactly one line saying "error:". The status is checked as well as
-# the text, so that a program that quit early with status 0 cannot pass on what it printed.
-# cmake reads every -D argument, the command's too, so a -D the command takes is -DNAME=VALUE.
+# the text, so that a program that quit early with status 0 cannot pass on what it printed. The
+# command is one list, since cmake would take its options (-D, -L...) for its own.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
-script_arguments(command)
+if(NOT COMMAND)
+    message(FATAL_ERROR "no COMMAND given")
+endif()
 if(NOT DEFINED STATUS)
     set(STATUS 0)
 endif()
-execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE status OUTPUT_VARIABLE out
     ERROR_VARIABLE out)
 message("${out}")
 string(REPLACE "\r" "" out "${out}")
@@ -45,6 +46,6 @@ if(ONE_ERROR)
     endif()
 endif()
 if(NOT wrong STREQUAL "")
-    list(JOIN command " " shown)
+    list(JOIN COMMAND " " shown)
     message(FATAL_ERROR "${shown}:${wrong}")
 endif()
