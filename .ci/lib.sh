@@ -135,7 +135,8 @@ ctest_run() {
 }
 
 # cross_linux ARCH ENDIANNESS: the whole suite of a clang cross build under qemu-user, then the
-# program run there by hand: it must be built for ARCH and write tests/transcript.txt exactly.
+# program run there by hand: it must be built for ARCH and write tests/program/transcript.txt
+# exactly.
 cross_linux() {
     local tree=build/linux-$1 work=build/ci-linux-$1
     local qemu=("qemu-$1" -L "/usr/$1-linux-gnu")
@@ -144,6 +145,6 @@ cross_linux() {
     exits_three "${qemu[@]}" "$tree/tests/exit_three"
     rm -rf "$work" && mkdir -p "$work"
     "${qemu[@]}" "$tree/src/driver_stack1" >"$work/out.txt" </dev/null
-    same_bytes "the transcript on $1" tests/transcript.txt "$work/out.txt"
+    same_bytes "the transcript on $1" tests/program/transcript.txt "$work/out.txt"
     rm -rf "$work"
 }

@@ -44,7 +44,7 @@ gate() {
     added=$(abi_added_functions "$work/abidiff.txt" "$status")
     abi_listed_at "$coming" "$added"
     cmake -DLIBRARY="$work/src/libstack1.so.1" -DNM=nm -DOBJDUMP=objdump \
-        -DSYMBOLS=debian/libstack1-1.symbols -P tests/symbols_file.cmake
+        -DSYMBOLS=debian/libstack1-1.symbols -P tests/symbols/symbols_file.cmake
     echo "the ABI of $previous, and added since: ${added//$'\n'/ }"
     abi_old_caller "$work" "$previous" "$version"
     rm -rf "$work"

@@ -47,14 +47,15 @@ gate() {
         echo "== block $block passed in $((SECONDS - start))s"
     done
     tail -n 14 "$work/outdemo.txt" >"$work/demo.txt"
-    same_bytes "the demo's transcript in the bare root" tests/transcript.txt "$work/demo.txt"
+    same_bytes "the demo's transcript in the bare root" tests/program/transcript.txt \
+        "$work/demo.txt"
     [[ -x "$root/root/.local/bin/driver_stack1" ]]
     grep -E '100% tests passed' "$work/outtests.txt"
     none_skipped "the README's tests command in the bare root" "$work/outtests.txt"
     local first  # the installed program's run is the last transcript in the route's output
     first=$(grep -n -xF 'stack push(1)' "$work/outdeb-route.txt" | tail -n 1 | cut -d: -f1)
     sed -n "${first:-1},$((${first:-1} + 13))p" "$work/outdeb-route.txt" >"$work/deb-demo.txt"
-    same_bytes "the packaged driver_stack1 in the bare root" tests/transcript.txt \
+    same_bytes "the packaged driver_stack1 in the bare root" tests/program/transcript.txt \
         "$work/deb-demo.txt"
     grep -q 'stack_try_pop .* pop the top value, or report an empty stack' "$work/outdeb-route.txt"
     status=0

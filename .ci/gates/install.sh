@@ -135,7 +135,7 @@ gate() {
         -DSTACK1_BUILD_PROGRAM=OFF -DCMAKE_CXX_FLAGS=-fno-pie -DCMAKE_EXE_LINKER_FLAGS=-no-pie \
         >/dev/null
     cmake --build "$work/build-no-pie" >/dev/null
-    gcc -fno-pie -c -fPIC -Isrc -o "$work/hidden_caller.o" tests/hidden_caller.c
+    gcc -fno-pie -c -fPIC -Isrc -o "$work/hidden_caller.o" tests/symbols/hidden_caller.c
     gcc -shared -o "$work/libcaller.so" "$work/hidden_caller.o" "$work/build-no-pie/src/libstack1.a"
     rm -rf "$work"
 }

@@ -15,7 +15,7 @@ gate() {
     local out=build/ci-tidy files split file runs report status=0
     cmake --preset asan >/dev/null
     # The one file built for Windows alone is checked by that build's warnings instead.
-    files=$(git ls-files '*.cpp' ':!tests/support_windows.cpp')
+    files=$(git ls-files '*.cpp' ':!tests/support/support_windows.cpp')
     some "C++ sources" "$files"
     rm -rf "$out"
     split=$(cmake -DDATABASE=build/asan/compile_commands.json -DOUT="$out" \

@@ -4,10 +4,10 @@
 # shellcheck shell=bash
 
 # wine-run.sh hands exit statuses back. The static build of the windows-i686 preset: the
-# program needs only system DLLs, its output is tests/transcript.txt with CRLF line ends, and the
-# suite passes (unit inline cxx program heap harness). Then a DLL build, installed: the DLL needs
-# only system DLLs and exports the API alone; the installed program and the C and C++ callers found
-# through find_package and pkg-config run against it.
+# program needs only system DLLs, its output is tests/program/transcript.txt with CRLF line ends,
+# and the suite passes (unit inline cxx program heap harness). Then a DLL build, installed: the DLL
+# needs only system DLLs and exports the API alone; the installed program and the C and C++
+# callers found through find_package and pkg-config run against it.
 gate() {
     local work=build/ci-windows exe=build/windows-i686/src/driver_stack1.exe
     local prefix objdump=i686-w64-mingw32-objdump
@@ -16,7 +16,7 @@ gate() {
     trap 'wineserver -k 2>/dev/null || true' EXIT  # else wine lingers for a minute
     rm -rf "$work" && mkdir -p "$work"
     work=$(realpath "$work") && prefix="$work/dll"
-    sed 's/$/\r/' tests/transcript.txt >"$work/expected.txt"
+    sed 's/$/\r/' tests/program/transcript.txt >"$work/expected.txt"
 
     workflow windows-i686
     exits_three "${run[@]}" build/windows-i686/tests/exit_three.exe
@@ -30,7 +30,7 @@ gate() {
     cmake --build "$work/build-dll" >/dev/null
     cmake --install "$work/build-dll" --prefix "$prefix" >/dev/null
     cmake -DLIBRARY="$prefix/bin/libstack1.dll" -DOBJDUMP="$objdump" -DHEADER=src/stack1.h \
-        -DEXPORTS=api -DCHECK_NEEDED=ON -P tests/symbols.cmake
+        -DEXPORTS=api -DCHECK_NEEDED=ON -P tests/symbols/symbols.cmake
     "${run[@]}" "$prefix/bin/driver_stack1.exe" >"$work/out.txt" </dev/null
     same_bytes "the installed program over the DLL" "$work/expected.txt" "$work/out.txt"
     local component

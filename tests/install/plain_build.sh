@@ -17,7 +17,7 @@ if [ ! -s declared.txt ] || ! cmp -s declared.txt defined.txt; then
 fi
 
 "$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror -I"$source/src" -o c_caller \
-    "$source/tests/c_header.c" stack1.o
+    "$source/tests/c/c_header.c" stack1.o
 ./c_caller
 "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -I"$source/src" -o cxx_caller \
     "$source/examples/consumer/consumer_stack.cpp" stack1.o

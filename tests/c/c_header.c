@@ -1,8 +1,8 @@
 /* The header compiled as C: a C caller can name the type, use the constant and call every
  * function. Every slot is written and read back, once through the silent functions (the inline
  * definitions, in an inline build) and once through stack_push and stack_pop (the library's), so
- * that each side reads what the other wrote, in every slot; every depth is read in place too.
- * Prints "ok" as its last act. */
+ * that each side reads what the other wrote, in every slot; every depth is read in place too, and
+ * a full stack's copy gives back every value. Prints "ok" as its last act. */
 #include <stdio.h>
 #include <string.h>
 
@@ -78,9 +78,11 @@ int main(void) {
     /* A copy of the full stack holds every value in every slot; the source keeps them. */
     stack_copy(copy, s);
     ok = ok && peek_every_depth(copy) && drain(copy, 1) && peek_every_depth(s);
-    stack_free(copy);
     stack_clear(s);
     ok = ok && stack_is_empty(s) == 1 && stack_size(s) == 0 && fill(s, 0);
+    stack_copy(copy, s);
+    ok = ok && drain(copy, 1) && stack_size(s) == STACK_CAPACITY;
+    stack_free(copy);
     stack_free(s);
     ok = ok && strcmp(stack1_version(), STACK1_VERSION) == 0;
     puts(ok ? "ok" : "FAILED");

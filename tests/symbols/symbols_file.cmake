@@ -3,7 +3,7 @@
 #   -DLIBRARY=libstack1.so.N -DNM=nm -DOBJDUMP=objdump -DSYMBOLS=debian/libstack1-1.symbols
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
 
 run(dump "${OBJDUMP}" -p "${LIBRARY}")
 string(REGEX MATCH "SONAME +[^\n]+" soname "${dump}")

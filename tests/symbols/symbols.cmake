@@ -18,7 +18,7 @@ if(api_functions STREQUAL "")
     message(FATAL_ERROR "no STACK1_API function found in ${HEADER}")
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
 
 run(dump "${OBJDUMP}" -p "${LIBRARY}")
 if(dump MATCHES "file format pe")

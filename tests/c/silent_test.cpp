@@ -46,15 +46,6 @@ class AtLevel : public ::testing::TestWithParam<Level> {
         return popped;
     }
 
-    // What drain() returns for the values the fixture pushed.
-    static std::vector<int32_t> fixture_values() {
-        std::vector<int32_t> values;
-        for (int32_t i = held() - 1; i >= 0; --i) {
-            values.push_back(value_at(i));
-        }
-        return values;
-    }
-
     stack *s_ = nullptr;
 };
 
@@ -69,7 +60,7 @@ TEST_P(AtLevel, PeekShowsTheTopValueOrLeavesTheOutParameterAlone) {
     EXPECT_EQ(stack_peek(s_, &value), held() > 0 ? 1 : 0);
     EXPECT_EQ(value, held() > 0 ? value_at(held() - 1) : kUntouched);
     EXPECT_EQ(stack_size(s_), held());
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 // Every depth a caller can pass: each held one reads its own slot, counted from the top, and
@@ -93,14 +84,14 @@ TEST_P(AtLevel, PeekAtReadsEachHeldDepthFromTheTopAndRefusesEveryOther) {
     EXPECT_EQ(stack_peek_at(s_, 0, &at_zero), stack_peek(s_, &top));
     EXPECT_EQ(at_zero, top);
     EXPECT_EQ(stack_size(s_), held());
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 TEST_P(AtLevel, TryPushSucceedsExactlyWhenThereIsRoomAndOtherwiseChangesNothing) {
     const bool room = held() < STACK_CAPACITY;
     EXPECT_EQ(stack_try_push(s_, -7), room ? 1 : 0);
     EXPECT_EQ(stack_size(s_), room ? held() + 1 : held());
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     if (room) {
         expected.insert(expected.begin(), -7);
     }
@@ -110,7 +101,7 @@ TEST_P(AtLevel, TryPushSucceedsExactlyWhenThereIsRoomAndOtherwiseChangesNothing)
 TEST_P(AtLevel, TryPopSucceedsExactlyWhenThereIsAValueAndOtherwiseTouchesNothing) {
     int32_t value = kUntouched;
     EXPECT_EQ(stack_try_pop(s_, &value), held() > 0 ? 1 : 0);
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     if (held() > 0) {
         EXPECT_EQ(value, expected.front());
         expected.erase(expected.begin());
@@ -217,7 +208,7 @@ TEST(MixedOperations, NoisyAndSilentCallsShareOneStack) {
     });
     stack_free(s);
     EXPECT_EQ(seen, (std::vector<int32_t>{3, 1, 3, 2, 1, 1, -1, 0, STACK_CAPACITY, 1, -1}));
-    EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!STACK IS EMPTY!");
+    EXPECT_EQ(written, STACK1_MESSAGE_EMPTY STACK1_MESSAGE_FULL STACK1_MESSAGE_EMPTY);
 }
 
 // A debug build stops on an assertion, not a crash, when it is handed a null stack or a null
@@ -283,7 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
         NullCall{"Clear", "stack_clear", "s != nullptr", [](stack *) { stack_clear(nullptr); }},
         NullCall{"Push", "stack_push", "s != nullptr", [](stack *) { stack_push(nullptr, 1); }},
         NullCall{"Pop", "stack_pop", "s != nullptr",
-                 [](stack *) { static_cast<void>(stack_pop(nullptr)); }}),
+                 [](stack *) { static_cast<void>(stack_pop(nullptr)); }},
+        NullCall{"CopyDestination", "stack_copy", "dst != nullptr",
+                 [](stack *s) { stack_copy(nullptr, s); }},
+        NullCall{"CopySource", "stack_copy", "src != nullptr",
+                 [](stack *s) { stack_copy(s, nullptr); }}),
     [](const ::testing::TestParamInfo<NullCall> &param_info) {
         return std::string(param_info.param.name);
     });
@@ -295,14 +290,23 @@ struct RecordCall {
     const char *name;
     const char *function;
     void (*call)(stack *damaged);
+    const char *record = "s";  // the parameter that holds the damaged record
 };
 
 void PrintTo(const RecordCall &c, std::ostream *os) {
     *os << c.name;
 }
 
-// The record check as its assertion prints it, the header's macro by name, as a regular expression.
-constexpr const char *kSoundRecord = "STACK1_RECORD_IS_SOUND\\(s\\)";
+// The record check as its assertion prints it, the header's macro by name, as a regular
+// expression.
+std::string sound_record(const char *record) {
+    return std::string("STACK1_RECORD_IS_SOUND\\(") + record + "\\)";
+}
+
+// A sound record that a case may pass beside the damaged one; the death test's child makes it.
+stack *sound() {
+    return stack_create();
+}
 
 class DamagedRecordDeathTest : public ::testing::TestWithParam<RecordCall> {};
 
@@ -311,7 +315,8 @@ TEST_P(DamagedRecordDeathTest, TheFullRecordCheckStopsOnATopOutOfRange) {
     ASSERT_NE(s, nullptr);
     for (const int32_t top : {-1, STACK_CAPACITY + 1}) {
         s->top = top;
-        EXPECT_DEATH(GetParam().call(s), assertion_message(GetParam().function, kSoundRecord))
+        EXPECT_DEATH(GetParam().call(s), assertion_message(GetParam().function,
+                                                           sound_record(GetParam().record).c_str()))
             << "top " << top;
     }
     s->top = 0;
@@ -335,7 +340,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](stack *s) { static_cast<void>(stack_try_pop(s, &out)); }},
         RecordCall{"Clear", "stack_clear", [](stack *s) { stack_clear(s); }},
         RecordCall{"Push", "stack_push", [](stack *s) { stack_push(s, 1); }},
-        RecordCall{"Pop", "stack_pop", [](stack *s) { static_cast<void>(stack_pop(s)); }}),
+        RecordCall{"Pop", "stack_pop", [](stack *s) { static_cast<void>(stack_pop(s)); }},
+        RecordCall{"CopyOntoIt", "stack_copy", [](stack *s) { stack_copy(s, sound()); }, "dst"},
+        RecordCall{"CopyFromIt", "stack_copy", [](stack *s) { stack_copy(sound(), s); }, "src"}),
     [](const ::testing::TestParamInfo<RecordCall> &param_info) {
         return std::string(param_info.param.name);
     });

@@ -3,7 +3,7 @@
 # a library built without semantic interposition does (run with cmake -P):
 #   cmake -DLIBRARY=libstack1.so -DOBJDUMP=objdump -P direct_calls.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
 
 run(code "${OBJDUMP}" -d --no-show-raw-insn "${LIBRARY}")
 foreach(function stack_push stack_pop)

@@ -32,13 +32,13 @@ class DamagedRecord : public ::testing::TestWithParam<int32_t> {
 
 TEST_P(DamagedRecord, PopIsRefusedAsEmptyAndLeavesTopAlone) {
     int32_t popped = 0;
-    EXPECT_EQ(stdout_of([&] { popped = stack_pop(s_); }), "STACK IS EMPTY!");
+    EXPECT_EQ(stdout_of([&] { popped = stack_pop(s_); }), STACK1_MESSAGE_EMPTY);
     EXPECT_EQ(popped, -1);
     EXPECT_EQ(s_->top, GetParam());
 }
 
 TEST_P(DamagedRecord, PushIsRefusedAsFullAndLeavesTopAlone) {
-    EXPECT_EQ(stdout_of([&] { stack_push(s_, 7); }), "STACK IS FULL!");
+    EXPECT_EQ(stdout_of([&] { stack_push(s_, 7); }), STACK1_MESSAGE_FULL);
     EXPECT_EQ(s_->top, GetParam());
 }
 

@@ -56,12 +56,38 @@ using levels::Level;
 
 class StackAtLevel : public ::testing::TestWithParam<Level> {
   protected:
-    void SetUp() override {
+    void SetUp() override { refill(); }
+    // Makes the stack hold the fixture's values again, from whatever it held.
+    void refill() {
+        s_.clear();
         for (int32_t i = 0; i < held(); ++i) {
             ASSERT_TRUE(s_.try_push(value_at(i)));
         }
     }
     static int32_t held() { return GetParam().held; }
+
+    // Every member of the Stack answers for exactly these values, top first; then pops them.
+    void expect_holds(const std::vector<int32_t> &top_first) {
+        const auto count = static_cast<int32_t>(top_first.size());
+        EXPECT_EQ(s_.size(), count);
+        EXPECT_EQ(s_.empty(), count == 0);
+        EXPECT_EQ(s_.full(), count == stack1::capacity);
+        EXPECT_EQ(s_.peek(), count > 0 ? std::optional<int32_t>(top_first.front()) : std::nullopt);
+        for (int32_t depth = -1; depth <= stack1::capacity; ++depth) {
+            const bool held_there = depth >= 0 && depth < count;
+            EXPECT_EQ(s_.peek(depth),
+                      held_there ? std::optional<int32_t>(top_first[static_cast<size_t>(depth)])
+                                 : std::nullopt)
+                << "depth " << depth;
+        }
+        const Values values = s_.values();
+        EXPECT_TRUE(std::equal(values.rbegin(), values.rend(), top_first.begin(), top_first.end()));
+        EXPECT_EQ(s_.try_push(-9), count < stack1::capacity);
+        if (count < stack1::capacity) {
+            EXPECT_EQ(s_.try_pop(), std::optional<int32_t>(-9));
+        }
+        EXPECT_EQ(drain(), top_first);
+    }
 
     // Pops everything, top first.
     std::vector<int32_t> drain() {
@@ -71,14 +97,6 @@ class StackAtLevel : public ::testing::TestWithParam<Level> {
         }
         return popped;
     }
-    static std::vector<int32_t> fixture_values() {
-        std::vector<int32_t> values;
-        for (int32_t i = held() - 1; i >= 0; --i) {
-            values.push_back(value_at(i));
-        }
-        return values;
-    }
-
     Stack s_;
 };
 
@@ -91,7 +109,7 @@ TEST_P(StackAtLevel, SizeEmptyAndFullReportTheFillLevel) {
 TEST_P(StackAtLevel, PeekShowsTheTopValueOrNothing) {
     const std::optional<int32_t> top = s_.peek();
     EXPECT_EQ(top, held() > 0 ? std::optional<int32_t>(value_at(held() - 1)) : std::nullopt);
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 TEST_P(StackAtLevel, PeekAtADepthShowsThatValueFromTheTopOrNothing) {
@@ -107,13 +125,13 @@ TEST_P(StackAtLevel, PeekAtADepthShowsThatValueFromTheTopOrNothing) {
             << "depth " << depth;
     }
     EXPECT_EQ(s_.peek(0), s_.peek());
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 // The range reads the stack in place: bottom to top forwards, top first backwards, with the
 // standard algorithms and a range-for, and the stack is the same afterwards.
 TEST_P(StackAtLevel, ValuesRunBottomToTopAndTopFirstBackwardsWithoutChangingTheStack) {
-    std::vector<int32_t> top_first = fixture_values();
+    std::vector<int32_t> top_first = levels::top_first(held(), value_at);
     const std::vector<int32_t> bottom_up(top_first.rbegin(), top_first.rend());
     const Values values = s_.values();
     EXPECT_EQ(values.size(), held());
@@ -133,13 +151,13 @@ TEST_P(StackAtLevel, ValuesRunBottomToTopAndTopFirstBackwardsWithoutChangingTheS
     }
     EXPECT_EQ(std::accumulate(values.begin(), values.end(), int64_t{0}),
               std::accumulate(bottom_up.begin(), bottom_up.end(), int64_t{0}));
-    EXPECT_EQ(drain(), fixture_values());
+    EXPECT_EQ(drain(), levels::top_first(held(), value_at));
 }
 
 TEST_P(StackAtLevel, TryPushSucceedsExactlyWhenThereIsRoom) {
     const bool room = held() < stack1::capacity;
     EXPECT_EQ(s_.try_push(-7), room);
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     if (room) {
         expected.insert(expected.begin(), -7);
     }
@@ -148,7 +166,7 @@ TEST_P(StackAtLevel, TryPushSucceedsExactlyWhenThereIsRoom) {
 
 TEST_P(StackAtLevel, TryPopGivesTheTopValueOrNothing) {
     const std::optional<int32_t> popped = s_.try_pop();
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     if (held() > 0) {
         EXPECT_EQ(popped, expected.front());
         expected.erase(expected.begin());
@@ -191,7 +209,7 @@ TEST_P(StackAtLevel, SilentMembersWriteNothing) {
 // holding what the run left.
 TEST_P(StackAtLevel, ABatchAnswersAsTheMembersDoAndLeavesWhatItRanTo) {
     const bool room = held() < stack1::capacity;
-    std::vector<int32_t> expected = fixture_values();
+    std::vector<int32_t> expected = levels::top_first(held(), value_at);
     {
         Stack::Batch batch(s_);
         EXPECT_EQ(batch.size(), held());
@@ -227,6 +245,32 @@ TEST_P(StackAtLevel, ABatchFillsToCapacityAndEmptiesToNothingThenRefuses) {
     EXPECT_EQ(popped, stack1::capacity);
     EXPECT_EQ(batch.size(), 0);
     EXPECT_EQ(batch.peek(), std::nullopt);
+}
+
+// What a Batch leaves is the Stack's own state: after a Batch that emptied the stack, one that
+// filled it and one that touched nothing, each member of the Stack answers for the values left.
+TEST_P(StackAtLevel, AfterABatchThatEmptiedFilledOrLeftItTheStackHoldsWhatTheBatchLeft) {
+    enum class Run { kEmptied, kFilled, kUntouched };
+    for (const Run run : {Run::kEmptied, Run::kFilled, Run::kUntouched}) {
+        SCOPED_TRACE(run == Run::kEmptied  ? "emptied"
+                     : run == Run::kFilled ? "filled"
+                                           : "untouched");
+        refill();
+        std::vector<int32_t> expected = levels::top_first(held(), value_at);
+        {
+            Stack::Batch batch(s_);
+            if (run == Run::kEmptied) {
+                while (batch.try_pop()) {
+                }
+                expected.clear();
+            } else if (run == Run::kFilled) {
+                for (int32_t value = -1; batch.try_push(value); --value) {
+                    expected.insert(expected.begin(), value);
+                }
+            }
+        }
+        expect_holds(expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StackAtLevel, levels::all(), levels::name);
@@ -353,7 +397,7 @@ TEST(CxxStack, DeprecatedPushAndPopWriteTheCApisMessages) {
         s.push(4);
     });
     EXPECT_EQ(popped, -1);
-    EXPECT_EQ(written, "STACK IS EMPTY!STACK IS FULL!");
+    EXPECT_EQ(written, STACK1_MESSAGE_EMPTY STACK1_MESSAGE_FULL);
     EXPECT_EQ(s.pop(), 3);
 }
 #pragma GCC diagnostic pop

@@ -1,4 +1,4 @@
-// tests/rpn.cpp run as a real process: its `f` prints every held value, top first, through
+// rpn.cpp run as a real process: its `f` prints every held value, top first, through
 // Stack::values(), and leaves the stack as it was, so a second `f` prints the same and `d` still
 // finds the top. Its exact stdout bytes, stderr and exit status.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 # Checks what a C caller is told when it drops a result that says whether the call acted (run
-# with cmake -P): the caller of tests/c_unused_result.c, with -Werror and the pedantic warnings,
+# with cmake -P): the caller of c_unused_result.c, with -Werror and the pedantic warnings,
 # through the library and inline. Dropping stack_try_push's, stack_try_pop's, stack_peek's or
 # stack_peek_at's result fails where WARN is ON and builds where it is OFF; a (void) cast, and a
 # dropped stack_pop result, build either way.
@@ -15,7 +15,7 @@ foreach(mode library inline)
     endif()
     foreach(drop none try_push try_pop peek peek_at)
         execute_process(COMMAND ${COMPILER} ${flags} -DDROP_${drop}
-            ${SOURCE_DIR}/tests/c_unused_result.c
+            ${CMAKE_CURRENT_LIST_DIR}/c_unused_result.c
             RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
         set(expect_failure OFF)
         if(WARN AND NOT drop STREQUAL "none")

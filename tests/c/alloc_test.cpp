@@ -141,5 +141,6 @@ TEST(StackHeapUse, NoOperationBetweenCreateAndFreeTouchesTheHeap) {
     stack_free(s);
     EXPECT_EQ(seen.allocations, 0);
     EXPECT_EQ(seen.releases, 0);
-    EXPECT_EQ(written, "STACK IS FULL!STACK IS FULL!STACK IS FULL!STACK IS EMPTY!");
+    EXPECT_EQ(written,
+              STACK1_MESSAGE_FULL STACK1_MESSAGE_FULL STACK1_MESSAGE_FULL STACK1_MESSAGE_EMPTY);
 }

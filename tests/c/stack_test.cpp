@@ -40,6 +40,7 @@ static_assert(same_signature<int (*)(const stack *, int32_t, int32_t *)>(&stack_
 static_assert(same_signature<int (*)(stack *, int32_t)>(&stack_try_push));
 static_assert(same_signature<int (*)(stack *, int32_t *)>(&stack_try_pop));
 static_assert(same_signature<void (*)(stack *)>(&stack_clear));
+static_assert(same_signature<void (*)(stack *, const stack *)>(&stack_copy));
 static_assert(same_signature<const char *(*)()>(&stack1_version));
 static_assert(std::is_same_v<decltype(stack::items), int32_t *> &&
               std::is_same_v<decltype(stack::capacity), int32_t> &&
@@ -140,7 +141,7 @@ TEST_F(StackTest, EmptyPopWritesMessageReturnsMinusOneAndLeavesStackUsable) {
         }
         std::string written;
         EXPECT_EQ(pop_n(2, &written), (std::vector<int32_t>{-1, -1}));
-        EXPECT_EQ(written, "STACK IS EMPTY!STACK IS EMPTY!");
+        EXPECT_EQ(written, STACK1_MESSAGE_EMPTY STACK1_MESSAGE_EMPTY);
         EXPECT_EQ(stack_is_empty(s_), 1);
 
         stack_push(s_, 9);
@@ -156,14 +157,14 @@ TEST_F(StackTest, AllCapacitySlotsHoldValuesAndThePopAfterThemMeetsEmpty) {
     EXPECT_EQ(pop_n(values.size(), &written), reversed(values));
     EXPECT_EQ(written, "");
     EXPECT_EQ(pop_n(1, &written), std::vector<int32_t>{-1});
-    EXPECT_EQ(written, "STACK IS EMPTY!");
+    EXPECT_EQ(written, STACK1_MESSAGE_EMPTY);
 }
 
 TEST_F(StackTest, PushOnFullStackIsRefusedWithMessageEachTimeAndKeepsHeldValues) {
     const std::vector<int32_t> values = distinct_values(STACK_CAPACITY, -1000);
     push_all(values);
     const std::string written = stdout_of([&] { push_all({kMax, kMin, 0}); });
-    EXPECT_EQ(written, "STACK IS FULL!STACK IS FULL!STACK IS FULL!");
+    EXPECT_EQ(written, STACK1_MESSAGE_FULL STACK1_MESSAGE_FULL STACK1_MESSAGE_FULL);
     EXPECT_EQ(s_->top, STACK_CAPACITY);
 
     // A slot freed by a pop takes a push again, and the refused values never show up.
@@ -177,6 +178,14 @@ TEST_F(StackTest, PushOnFullStackIsRefusedWithMessageEachTimeAndKeepsHeldValues)
     EXPECT_EQ(stack_is_empty(s_), 1);
 }
 
+// The texts as users first met them, written out here rather than taken from the header:
+// changing a message must be a deliberate act, and this test is where it shows.
+TEST_F(StackTest, TheRefusalsWriteTheirMessagesWordForWord) {
+    EXPECT_EQ(stdout_of([&] { stack_pop(s_); }), "STACK IS EMPTY!");
+    push_all(distinct_values(STACK_CAPACITY, 0));
+    EXPECT_EQ(stdout_of([&] { stack_push(s_, 1); }), "STACK IS FULL!");
+}
+
 // The capacity is 100, whatever the constant says: counted here with a literal.
 TEST_F(StackTest, HoldsExactlyOneHundredValues) {
     for (int32_t i = 0; i < 100; ++i) {
@@ -184,7 +193,7 @@ TEST_F(StackTest, HoldsExactlyOneHundredValues) {
     }
     EXPECT_EQ(stack_try_push(s_, 100), 0);
     EXPECT_EQ(stack_size(s_), 100);
-    EXPECT_EQ(stdout_of([&] { stack_push(s_, 100); }), "STACK IS FULL!");
+    EXPECT_EQ(stdout_of([&] { stack_push(s_, 100); }), STACK1_MESSAGE_FULL);
     EXPECT_EQ(stack_pop(s_), 99);
 }
 

@@ -1,0 +1,75 @@
+# Checks that CTest runs every GoogleTest case that the test programs define (run with cmake -P):
+#   cmake -DCTEST=ctest -DBUILD_DIR=<build> -DPROGRAMS=PROGRAM;... [-DEMULATOR=EMULATOR;...]
+#         -P registered.cmake
+# Each program lists its own cases (--gtest_list_tests, through the emulator of a cross build);
+# each must be the --gtest_filter of some test that CTest registered in BUILD_DIR for that
+# program, so that a discovery that lost cases (a misspelt filter, a program left out) fails here
+# rather than passing with fewer tests.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run.cmake)
+
+# Cases that no CTest test runs, on purpose, as "Suite.Case" followed by the reason. None today.
+set(left_out "")
+
+set(programs "${PROGRAMS}")
+if(NOT programs)
+    message(FATAL_ERROR "no PROGRAMS given")
+endif()
+
+run(json "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1)
+string(JSON count LENGTH "${json}" tests)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    string(JSON arguments_count ERROR_VARIABLE no_command LENGTH "${json}" tests ${i} command)
+    if(no_command)
+        continue()
+    endif()
+    # An argument may itself be a list, a command handed to a script (expect.cmake): its items
+    # count as arguments too.
+    set(command "")
+    math(EXPR last_argument "${arguments_count} - 1")
+    foreach(j RANGE ${last_argument})
+        string(JSON argument GET "${json}" tests ${i} command ${j})
+        string(REGEX REPLACE "^-D[A-Z_]+=" "" argument "${argument}")
+        list(APPEND command ${argument})
+    endforeach()
+    set(filter "${command}")
+    list(FILTER filter INCLUDE REGEX "^--gtest_filter=")
+    if(NOT filter)
+        continue()
+    endif()
+    string(REPLACE "--gtest_filter=" "" filter "${filter}")
+    foreach(program IN LISTS programs)
+        if(program IN_LIST command)
+            list(APPEND "registered_${program}" "${filter}")
+        endif()
+    endforeach()
+endforeach()
+
+set(missing "")
+foreach(program IN LISTS programs)
+    run(listing ${EMULATOR} "${program}" --gtest_list_tests)
+    string(REPLACE "\r" "" listing "${listing}")
+    string(REGEX REPLACE "  #[^\n]*" "" listing "${listing}")
+    string(REPLACE ";" "\\;" listing "${listing}")
+    string(REPLACE "\n" ";" lines "${listing}")
+    set(cases 0)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^  ([^ ]+)$")
+            math(EXPR cases "${cases} + 1")
+            set(name "${suite}${CMAKE_MATCH_1}")
+            if(NOT name IN_LIST "registered_${program}" AND NOT name IN_LIST left_out)
+                string(APPEND missing "\n  ${program}: ${name}")
+            endif()
+        elseif(line MATCHES "^([^ ]+\\.)$")
+            set(suite "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    if(cases EQUAL 0)
+        message(FATAL_ERROR "${program} lists no case")
+    endif()
+    message(STATUS "${program}: ${cases} cases, each registered")
+endforeach()
+if(NOT missing STREQUAL "")
+    message(FATAL_ERROR "GoogleTest cases that no CTest test runs:${missing}")
+endif()
