@@ -356,9 +356,9 @@ struct Checked {
     void peek_at(int32_t depth) {
         function = "stack_peek_at";
         Lane &l = a();
-        const int32_t size = l.model.size();
-        const bool held = depth >= 0 && depth < size;
-        const int32_t want = held ? l.model.values[static_cast<std::size_t>(size - 1 - depth)] : 0;
+        const int32_t count = l.model.size();
+        const bool held = depth >= 0 && depth < count;
+        const int32_t want = held ? l.model.values[static_cast<std::size_t>(count - 1 - depth)] : 0;
         reads(
             Side::library, [&](int32_t *v) { return stack_peek_at(l.lib, depth, v); }, held, want);
         reads(
