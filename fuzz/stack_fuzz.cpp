@@ -126,8 +126,11 @@ const char *side_name(Side side) {
 
 [[noreturn]] void diverged(const char *what, std::size_t op, const char *function, Side side) {
     static_cast<void>(std::fprintf(stderr,
-                                   "stack_fuzz: divergence at operation %zu, in %s (%s): %s\n", op,
-                                   function, side_name(side), what));
+                                   "stack_fuzz: divergence at operation %zu, in %s (%s): %s\n",
+                                   op,
+                                   function,
+                                   side_name(side),
+                                   what));
     std::abort();
 }
 
@@ -230,7 +233,8 @@ struct Checked {
     void free_record(stack *s) const {
         released = Released{s, s->items, false, false};
         stack_free(s);
-        expect(Side::library, !watching_frees || (released.record_gone && released.items_gone),
+        expect(Side::library,
+               !watching_frees || (released.record_gone && released.items_gone),
                "the record and its buffer were not both released");
         released = Released{};
     }
@@ -250,7 +254,8 @@ struct Checked {
     }
 
     void check_record(Side side, const stack *s, int32_t top, const Model &model) const {
-        expect(side, s->items != nullptr && s->capacity == STACK_CAPACITY && s->top == top,
+        expect(side,
+               s->items != nullptr && s->capacity == STACK_CAPACITY && s->top == top,
                "record fields disagree with the model");
         for (std::size_t i = 0; i < model.values.size(); ++i) {
             expect(side, s->items[i] == model.values[i], "held values disagree with the model");
@@ -268,8 +273,8 @@ struct Checked {
             expect(open ? Side::batch : Side::stack,
                    twin_held(lane.cxx) == (open ? lane.model.size() : lane.model.top()),
                    "the count held disagrees with the model");
-            check_record(Side::stack, twin_record(lane.cxx), twin_record(lane.cxx)->top,
-                         lane.model);
+            check_record(
+                Side::stack, twin_record(lane.cxx), twin_record(lane.cxx)->top, lane.model);
         }
         if (!expected_output.empty()) {
             check_output();
@@ -281,7 +286,8 @@ struct Checked {
         Lane &l = a();
         const bool room = l.model.room();
         stack_push(l.lib, value);
-        expect(Side::inline_twin, inline_push(l.twin, value) == (room ? 1 : 0),
+        expect(Side::inline_twin,
+               inline_push(l.twin, value) == (room ? 1 : 0),
                "try_push's result disagrees with the model");
         cxx_push(l.cxx, value);
         if (room) {
@@ -324,8 +330,8 @@ struct Checked {
         const int32_t want = l.model.size();
         expect(Side::library, stack_size(l.lib) == want, "size disagrees");
         expect(Side::inline_twin, inline_stack_size(l.twin) == want, "size disagrees");
-        expect(cxx_side(), (batch ? batch_size(l.cxx) : cxx_size(l.cxx)) == want,
-               "size() disagrees");
+        expect(
+            cxx_side(), (batch ? batch_size(l.cxx) : cxx_size(l.cxx)) == want, "size() disagrees");
     }
 
     void is_full() {
@@ -345,11 +351,14 @@ struct Checked {
         reads(
             Side::library, [&](int32_t *v) { return stack_peek(l.lib, v); }, held, want);
         reads(
-            Side::inline_twin, [&](int32_t *v) { return inline_stack_peek(l.twin, v); }, held,
+            Side::inline_twin,
+            [&](int32_t *v) { return inline_stack_peek(l.twin, v); },
+            held,
             want);
         reads(
             cxx_side(),
-            [&](int32_t *v) { return batch ? batch_peek(l.cxx, v) : cxx_peek(l.cxx, v); }, held,
+            [&](int32_t *v) { return batch ? batch_peek(l.cxx, v) : cxx_peek(l.cxx, v); },
+            held,
             want);
     }
 
@@ -362,8 +371,10 @@ struct Checked {
         reads(
             Side::library, [&](int32_t *v) { return stack_peek_at(l.lib, depth, v); }, held, want);
         reads(
-            Side::inline_twin, [&](int32_t *v) { return inline_stack_peek_at(l.twin, depth, v); },
-            held, want);
+            Side::inline_twin,
+            [&](int32_t *v) { return inline_stack_peek_at(l.twin, depth, v); },
+            held,
+            want);
         reads(
             Side::stack, [&](int32_t *v) { return cxx_peek_at(l.cxx, depth, v); }, held, want);
     }
@@ -373,8 +384,8 @@ struct Checked {
         Lane &l = a();
         const int want = l.model.room() ? 1 : 0;
         expect(Side::library, stack_try_push(l.lib, value) == want, "try_push disagrees");
-        expect(Side::inline_twin, inline_stack_try_push(l.twin, value) == want,
-               "try_push disagrees");
+        expect(
+            Side::inline_twin, inline_stack_try_push(l.twin, value) == want, "try_push disagrees");
         expect(cxx_side(),
                (batch ? batch_try_push(l.cxx, value) : cxx_try_push(l.cxx, value)) == want,
                "try_push disagrees");
@@ -391,12 +402,15 @@ struct Checked {
         reads(
             Side::library, [&](int32_t *v) { return stack_try_pop(l.lib, v); }, held, want);
         reads(
-            Side::inline_twin, [&](int32_t *v) { return inline_stack_try_pop(l.twin, v); }, held,
+            Side::inline_twin,
+            [&](int32_t *v) { return inline_stack_try_pop(l.twin, v); },
+            held,
             want);
         reads(
             cxx_side(),
             [&](int32_t *v) { return batch ? batch_try_pop(l.cxx, v) : cxx_try_pop(l.cxx, v); },
-            held, want);
+            held,
+            want);
         if (held) {
             l.model.values.pop_back();
         }
@@ -446,7 +460,8 @@ struct Checked {
 
     void version() {
         function = "stack1_version";
-        expect(Side::library, std::strcmp(stack1_version(), STACK1_VERSION) == 0,
+        expect(Side::library,
+               std::strcmp(stack1_version(), STACK1_VERSION) == 0,
                "not the header's version");
     }
 };
