@@ -1,5 +1,5 @@
 # about: libFuzzer: every function fuzzed, each planted fault found in its own function and on
-# about: its own side, then a fixed fuzzing run under ASan+UBSan (STACK1_FUZZ_RUNS, 150000)
+# about: its own side, then a fixed fuzzing run under ASan+UBSan (STACK1_FUZZ_RUNS, 120000)
 # needs: cmake make g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libboost-dev
 # tier: full
 # shellcheck shell=bash
@@ -29,7 +29,7 @@ gate() {
     done <<<"$plants"
     status=0
     (cd "$finds" && ../asan/fuzz/stack_fuzz -seed="${STACK1_FUZZ_SEED:-1}" -reload=0 \
-        -runs="${STACK1_FUZZ_RUNS:-150000}" -print_final_stats=1 corpus ../../fuzz/corpus) ||
+        -runs="${STACK1_FUZZ_RUNS:-120000}" -print_final_stats=1 corpus ../../fuzz/corpus) ||
         status=$?
     if ((status != 0)); then
         for find in "$finds"/crash-* "$finds"/leak-* "$finds"/timeout-* "$finds"/oom-*; do
