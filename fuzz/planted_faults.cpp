@@ -1,20 +1,31 @@
-// Faults planted between the fuzz harness and the module, for the fuzz gate to prove that the
-// harness still sees every kind of fault before it fuzzes for real. The planted build links with
-// --wrap for each exported function, so the harness's calls come here; STACK1_PLANT names the
-// one fault to plant, and each strikes only at a shallow depth that the seed corpus reaches. The
-// module itself is untouched.
-//   stack_fuzz_planted --list-plants     prints each plant's name and the function it is in
-// A plant counts as found only by a divergence that the harness reports in that function.
+// Faults planted between the fuzz harness and every side it compares, for the fuzz gate to prove
+// that the harness still sees each kind of fault, on each side, before it fuzzes for real. The
+// planted build links with --wrap for each of the library's exported functions and each entry of
+// the twins (twins.h), so the harness's calls come here; STACK1_PLANT names the one fault to
+// plant, and each strikes only where the seed corpus soon takes it. The module and the twins
+// themselves are untouched.
+//   stack_fuzz_planted --list-plants     prints each plant's name, the function it is found in
+//                                        and its side, after the self-test below
+// A plant counts as found only by a divergence that the harness reports in that function, on
+// that side. The self-test fails, naming the function, when a function that the header declares
+// has no operation in the harness's model or no plant in the library, or when a silent one has
+// no plant in the inline twin.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "functions.h"
+#include "harness.h"
 #include "stack1.h"
+#include "twins.h"
 
 // The linker's --wrap names these functions; they are not the program's to choose.
 // NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" {
+stack *__real_stack_create(void);
 void __real_stack_push(stack *s, int32_t value);
 int32_t __real_stack_pop(stack *s);
 int __real_stack_is_empty(const stack *s);
@@ -25,28 +36,96 @@ int __real_stack_peek_at(const stack *s, int32_t depth, int32_t *value);
 int __real_stack_try_push(stack *s, int32_t value);
 int __real_stack_try_pop(stack *s, int32_t *value);
 void __real_stack_clear(stack *s);
+void __real_stack_copy(stack *dst, const stack *src);
+const char *__real_stack1_version(void);
+void __real_stack_free(stack *s);
+
+int __real_inline_stack_is_empty(const stack *s);
+int32_t __real_inline_stack_size(const stack *s);
+int __real_inline_stack_is_full(const stack *s);
+int __real_inline_stack_peek(const stack *s, int32_t *value);
+int __real_inline_stack_peek_at(const stack *s, int32_t depth, int32_t *value);
+int __real_inline_stack_try_push(stack *s, int32_t value);
+int __real_inline_stack_try_pop(stack *s, int32_t *value);
+void __real_inline_stack_clear(stack *s);
+void __real_inline_stack_copy(stack *dst, const stack *src);
+
+void __real_cxx_push(CxxTwin *t, int32_t value);
+int32_t __real_cxx_pop(CxxTwin *t);
+int __real_cxx_is_empty(CxxTwin *t);
+int32_t __real_cxx_size(CxxTwin *t);
+int __real_cxx_is_full(CxxTwin *t);
+int __real_cxx_peek(CxxTwin *t, int32_t *value);
+int __real_cxx_peek_at(CxxTwin *t, int32_t depth, int32_t *value);
+int __real_cxx_try_push(CxxTwin *t, int32_t value);
+int __real_cxx_try_pop(CxxTwin *t, int32_t *value);
+void __real_cxx_clear(CxxTwin *t);
+void __real_cxx_copy(CxxTwin *dst, CxxTwin *src);
+void __real_cxx_values(CxxTwin *t, Seen *seen);
+
+int __real_batch_try_push(CxxTwin *t, int32_t value);
+int __real_batch_try_pop(CxxTwin *t, int32_t *value);
+int __real_batch_peek(CxxTwin *t, int32_t *value);
+int32_t __real_batch_size(CxxTwin *t);
 }
 
 namespace {
 
 struct Plant {
     const char *name;
-    const char *function;  // the wrapped function it is planted in
+    const char *function;  // the function whose call the harness must report diverging
+    const char *side;      // and the side it must name: library, inline, Stack or Batch
 };
 
 constexpr Plant kPlants[] = {
-    {"push-dropped", "stack_push"},
-    {"pop-value", "stack_pop"},
-    {"pop-silent-when-empty", "stack_pop"},
-    {"is-empty", "stack_is_empty"},
-    {"size", "stack_size"},
-    {"is-full", "stack_is_full"},
-    {"peek-value", "stack_peek"},
-    {"peek-result", "stack_peek"},
-    {"try-push-result", "stack_try_push"},
-    {"try-pop-value", "stack_try_pop"},
-    {"clear-kept", "stack_clear"},
-    {"peek-at-one-too-deep", "stack_peek_at"},
+    {"create-not-empty", "stack_create", "library"},
+    {"push-dropped", "stack_push", "library"},
+    {"pop-value", "stack_pop", "library"},
+    {"pop-silent-when-empty", "stack_pop", "library"},
+    {"is-empty", "stack_is_empty", "library"},
+    {"size", "stack_size", "library"},
+    {"size-of-damaged-record", "stack_size", "library"},
+    {"is-full", "stack_is_full", "library"},
+    {"peek-value", "stack_peek", "library"},
+    {"peek-result", "stack_peek", "library"},
+    {"peek-at-one-too-deep", "stack_peek_at", "library"},
+    {"peek-at-one-past-capacity", "stack_peek_at", "library"},
+    {"try-push-result", "stack_try_push", "library"},
+    {"try-pop-value", "stack_try_pop", "library"},
+    {"clear-kept", "stack_clear", "library"},
+    {"copy-one-short", "stack_copy", "library"},
+    {"copy-from-damaged-kept", "stack_copy", "library"},
+    {"copy-onto-itself-left-damaged", "stack_copy", "library"},
+    {"version-other", "stack1_version", "library"},
+    {"free-keeps-buffer", "stack_free", "library"},
+
+    {"inline-is-empty", "stack_is_empty", "inline"},
+    {"inline-size", "stack_size", "inline"},
+    {"inline-is-full", "stack_is_full", "inline"},
+    {"inline-peek-value", "stack_peek", "inline"},
+    {"inline-peek-at-value", "stack_peek_at", "inline"},
+    {"inline-try-push-result", "stack_try_push", "inline"},
+    {"inline-try-pop-value", "stack_try_pop", "inline"},
+    {"inline-clear-kept", "stack_clear", "inline"},
+    {"inline-copy-one-short", "stack_copy", "inline"},
+
+    {"stack-push-dropped", "stack_push", "Stack"},
+    {"stack-pop-value", "stack_pop", "Stack"},
+    {"stack-is-empty", "stack_is_empty", "Stack"},
+    {"stack-size", "stack_size", "Stack"},
+    {"stack-is-full", "stack_is_full", "Stack"},
+    {"stack-peek-value", "stack_peek", "Stack"},
+    {"stack-peek-at-value", "stack_peek_at", "Stack"},
+    {"stack-try-push-result", "stack_try_push", "Stack"},
+    {"stack-try-pop-value", "stack_try_pop", "Stack"},
+    {"stack-clear-kept", "stack_clear", "Stack"},
+    {"stack-copy-one-short", "stack_copy", "Stack"},
+    {"stack-values-backward", "stack1::Stack::values", "Stack"},
+
+    {"batch-try-push-result", "stack_try_push", "Batch"},
+    {"batch-try-pop-value", "stack_try_pop", "Batch"},
+    {"batch-peek-value", "stack_peek", "Batch"},
+    {"batch-size", "stack_size", "Batch"},
 };
 
 const char *planted() {
@@ -61,6 +140,40 @@ bool is(const char *name) {
     return std::strcmp(planted(), name) == 0;
 }
 
+bool damaged(const stack *s) {
+    return s->top < 0 || s->top > STACK_CAPACITY;
+}
+
+bool has_plant(const char *function, const char *side) {
+    return std::any_of(std::begin(kPlants), std::end(kPlants), [&](const Plant &plant) {
+        return std::strcmp(plant.function, function) == 0 && std::strcmp(plant.side, side) == 0;
+    });
+}
+
+// Reports, by name, each function that the header declares and the harness does not fuzz, and
+// returns how many it found.
+int unfuzzed_functions() {
+    int missing = 0;
+    const auto lacks = [&missing](const char *function, const char *what) {
+        static_cast<void>(std::fprintf(stderr, "stack_fuzz: %s has %s\n", function, what));
+        ++missing;
+    };
+    for (const char *function : stack1_functions::all) {
+        if (!harness_calls(function)) {
+            lacks(function, "no operation in the fuzz model (fuzz/stack_fuzz.cpp)");
+        }
+        if (!has_plant(function, "library")) {
+            lacks(function, "no planted fault in the library (fuzz/planted_faults.cpp)");
+        }
+    }
+    for (const char *function : stack1_functions::silent) {
+        if (!has_plant(function, "inline")) {
+            lacks(function, "no planted fault in the inline twin (fuzz/planted_faults.cpp)");
+        }
+    }
+    return missing;
+}
+
 }  // namespace
 
 extern "C" {
@@ -70,8 +183,11 @@ extern "C" {
 int LLVMFuzzerInitialize(int *argc, char ***argv) {  // NOLINT(readability-non-const-parameter)
     for (int i = 1; i < *argc; ++i) {
         if (std::strcmp((*argv)[i], "--list-plants") == 0) {
+            if (unfuzzed_functions() != 0) {
+                std::exit(1);
+            }
             for (const Plant &plant : kPlants) {
-                std::printf("%s %s\n", plant.name, plant.function);
+                std::printf("%s %s %s\n", plant.name, plant.function, plant.side);
             }
             std::exit(0);
         }
@@ -85,6 +201,17 @@ int LLVMFuzzerInitialize(int *argc, char ***argv) {  // NOLINT(readability-non-c
         std::exit(2);
     }
     return 0;
+}
+
+// The library.
+
+stack *__wrap_stack_create(void) {
+    stack *const s = __real_stack_create();
+    if (is("create-not-empty") && s != nullptr) {
+        s->items[0] = 7;
+        s->top = 1;
+    }
+    return s;
 }
 
 void __wrap_stack_push(stack *s, int32_t value) {
@@ -107,8 +234,13 @@ int __wrap_stack_is_empty(const stack *s) {
     return is("is-empty") && s->top == 1 ? 1 : empty;
 }
 
+// size-of-damaged-record counts a top past the capacity as held values, as a size that trusts
+// the record would.
 int32_t __wrap_stack_size(const stack *s) {
     const int32_t size = __real_stack_size(s);
+    if (is("size-of-damaged-record") && s->top > STACK_CAPACITY) {
+        return s->top;
+    }
     return is("size") && size == 3 ? 4 : size;
 }
 
@@ -125,11 +257,16 @@ int __wrap_stack_peek(const stack *s, int32_t *value) {
     return is("peek-result") && s->top == 2 ? 0 : got;
 }
 
-// Reads the slot below the one asked for, top - depth - 2, as an off-by-one in the slot
-// arithmetic would; at the bottom depth that is a refusal instead of the bottom value.
+// peek-at-one-too-deep reads the slot below the one asked for, top - depth - 2, as an off-by-one
+// in the slot arithmetic would; at the bottom depth that is a refusal instead of the bottom
+// value. peek-at-one-past-capacity reads the top for the depth one past the capacity, as a bound
+// that wrapped would.
 int __wrap_stack_peek_at(const stack *s, int32_t depth, int32_t *value) {
-    if (is("peek-at-one-too-deep") && s->top == 2 && depth >= 0) {
+    if (is("peek-at-one-too-deep") && s->top == 2 && depth >= 0 && depth < STACK_CAPACITY) {
         return __real_stack_peek_at(s, depth + 1, value);
+    }
+    if (is("peek-at-one-past-capacity") && depth == STACK_CAPACITY + 1) {
+        return __real_stack_peek_at(s, 0, value);
     }
     return __real_stack_peek_at(s, depth, value);
 }
@@ -152,6 +289,197 @@ void __wrap_stack_clear(stack *s) {
         return;
     }
     __real_stack_clear(s);
+}
+
+void __wrap_stack_copy(stack *dst, const stack *src) {
+    if ((is("copy-from-damaged-kept") && dst != src && damaged(src)) ||
+        (is("copy-onto-itself-left-damaged") && dst == src && damaged(src))) {
+        return;
+    }
+    __real_stack_copy(dst, src);
+    if (is("copy-one-short") && dst != src && dst->top == 2) {
+        dst->top = 1;
+    }
+}
+
+const char *__wrap_stack1_version(void) {
+    return is("version-other") ? "0.0.0" : __real_stack1_version();
+}
+
+void __wrap_stack_free(stack *s) {
+    if (is("free-keeps-buffer") && s != nullptr) {
+        std::free(s);
+        return;
+    }
+    __real_stack_free(s);
+}
+
+// The inline twin.
+
+int __wrap_inline_stack_is_empty(const stack *s) {
+    const int empty = __real_inline_stack_is_empty(s);
+    return is("inline-is-empty") && s->top == 1 ? 1 : empty;
+}
+
+int32_t __wrap_inline_stack_size(const stack *s) {
+    const int32_t size = __real_inline_stack_size(s);
+    return is("inline-size") && size == 3 ? 4 : size;
+}
+
+int __wrap_inline_stack_is_full(const stack *s) {
+    const int full = __real_inline_stack_is_full(s);
+    return is("inline-is-full") && s->top == 2 ? 1 : full;
+}
+
+int __wrap_inline_stack_peek(const stack *s, int32_t *value) {
+    const int got = __real_inline_stack_peek(s, value);
+    if (is("inline-peek-value") && got == 1 && s->top == 2) {
+        *value ^= 1;
+    }
+    return got;
+}
+
+int __wrap_inline_stack_peek_at(const stack *s, int32_t depth, int32_t *value) {
+    const int got = __real_inline_stack_peek_at(s, depth, value);
+    if (is("inline-peek-at-value") && got == 1 && s->top == 2 && depth == 1) {
+        *value ^= 1;
+    }
+    return got;
+}
+
+int __wrap_inline_stack_try_push(stack *s, int32_t value) {
+    const int got = __real_inline_stack_try_push(s, value);
+    return is("inline-try-push-result") && s->top == 3 ? 0 : got;
+}
+
+int __wrap_inline_stack_try_pop(stack *s, int32_t *value) {
+    const int got = __real_inline_stack_try_pop(s, value);
+    if (is("inline-try-pop-value") && got == 1 && s->top == 1) {
+        *value ^= 1;
+    }
+    return got;
+}
+
+void __wrap_inline_stack_clear(stack *s) {
+    if (is("inline-clear-kept") && s->top == 2) {
+        return;
+    }
+    __real_inline_stack_clear(s);
+}
+
+void __wrap_inline_stack_copy(stack *dst, const stack *src) {
+    __real_inline_stack_copy(dst, src);
+    if (is("inline-copy-one-short") && dst != src && dst->top == 2) {
+        dst->top = 1;
+    }
+}
+
+// The Stack's members; the held count is read through the harness's view of the twin, which an
+// open Batch does not hide.
+
+void __wrap_cxx_push(CxxTwin *t, int32_t value) {
+    if (is("stack-push-dropped") && twin_held(t) == 2) {
+        return;
+    }
+    __real_cxx_push(t, value);
+}
+
+int32_t __wrap_cxx_pop(CxxTwin *t) {
+    const int32_t value = __real_cxx_pop(t);
+    return is("stack-pop-value") && twin_held(t) == 1 ? value ^ 1 : value;
+}
+
+int __wrap_cxx_is_empty(CxxTwin *t) {
+    const int empty = __real_cxx_is_empty(t);
+    return is("stack-is-empty") && twin_held(t) == 1 ? 1 : empty;
+}
+
+int32_t __wrap_cxx_size(CxxTwin *t) {
+    const int32_t size = __real_cxx_size(t);
+    return is("stack-size") && size == 3 ? 4 : size;
+}
+
+int __wrap_cxx_is_full(CxxTwin *t) {
+    const int full = __real_cxx_is_full(t);
+    return is("stack-is-full") && twin_held(t) == 2 ? 1 : full;
+}
+
+int __wrap_cxx_peek(CxxTwin *t, int32_t *value) {
+    const int got = __real_cxx_peek(t, value);
+    if (is("stack-peek-value") && got == 1 && twin_held(t) == 2) {
+        *value ^= 1;
+    }
+    return got;
+}
+
+int __wrap_cxx_peek_at(CxxTwin *t, int32_t depth, int32_t *value) {
+    const int got = __real_cxx_peek_at(t, depth, value);
+    if (is("stack-peek-at-value") && got == 1 && twin_held(t) == 2 && depth == 1) {
+        *value ^= 1;
+    }
+    return got;
+}
+
+int __wrap_cxx_try_push(CxxTwin *t, int32_t value) {
+    const int got = __real_cxx_try_push(t, value);
+    return is("stack-try-push-result") && twin_held(t) == 3 ? 0 : got;
+}
+
+int __wrap_cxx_try_pop(CxxTwin *t, int32_t *value) {
+    const int got = __real_cxx_try_pop(t, value);
+    if (is("stack-try-pop-value") && got == 1 && twin_held(t) == 1) {
+        *value ^= 1;
+    }
+    return got;
+}
+
+void __wrap_cxx_clear(CxxTwin *t) {
+    if (is("stack-clear-kept") && twin_held(t) == 2) {
+        return;
+    }
+    __real_cxx_clear(t);
+}
+
+void __wrap_cxx_copy(CxxTwin *dst, CxxTwin *src) {
+    __real_cxx_copy(dst, src);
+    if (is("stack-copy-one-short") && dst != src && twin_held(dst) == 2) {
+        twin_damage(dst, 1);  // a sound top, one short
+    }
+}
+
+void __wrap_cxx_values(CxxTwin *t, Seen *seen) {
+    __real_cxx_values(t, seen);
+    if (is("stack-values-backward") && seen->backward.size() >= 2) {
+        seen->backward.front() ^= 1;
+    }
+}
+
+// The Batch's members.
+
+int __wrap_batch_try_push(CxxTwin *t, int32_t value) {
+    const int got = __real_batch_try_push(t, value);
+    return is("batch-try-push-result") && twin_held(t) == 3 ? 0 : got;
+}
+
+int __wrap_batch_try_pop(CxxTwin *t, int32_t *value) {
+    const int got = __real_batch_try_pop(t, value);
+    if (is("batch-try-pop-value") && got == 1 && twin_held(t) == 1) {
+        *value ^= 1;
+    }
+    return got;
+}
+
+int __wrap_batch_peek(CxxTwin *t, int32_t *value) {
+    const int got = __real_batch_peek(t, value);
+    if (is("batch-peek-value") && got == 1 && twin_held(t) == 2) {
+        *value ^= 1;
+    }
+    return got;
+}
+
+int32_t __wrap_batch_size(CxxTwin *t) {
+    const int32_t size = __real_batch_size(t);
+    return is("batch-size") && size == 3 ? 4 : size;
 }
 
 }  // extern "C"

@@ -1,30 +1,21 @@
-// Differential fuzz target: decodes the input as a run of stack operations, applies each to a
-// real stack and to a bounded LIFO model, and aborts on the first divergence in a result, in an
-// out-parameter, in what the module wrote to stdout, or in the record's invariant. Two twins take
-// every operation too, and must agree with the first stack in every result and out-parameter,
-// and in their records and held values after every operation: one through the header's inline
-// definitions (the noisy push and pop through their silent counterparts), and a stack1::Stack
-// through its members (whose push and pop write the same messages once more), or, for the
-// silent operations whose opcode byte says so, through a Stack::Batch held open across a run of
-// them.
+// Differential fuzz target: decodes the input as a run of operations on two stacks, A and B, and
+// applies each to every side: the library's exported functions, the header's inline definitions
+// (the noisy push and pop through their silent counterparts), and a stack1::Stack through its
+// members (whose push and pop write the same messages once more), or, for the silent operations
+// whose opcode byte says so, through a Stack::Batch held open across a run of them. It aborts on
+// the first divergence of any side from a model of the header's contract: in a result, in an
+// out-parameter, in what was written to stdout, or in a record and its held values, which are
+// compared after every operation. The report names the exported function whose call diverged
+// and the side that did.
 //
-// Input, byte by byte: an opcode byte, taken modulo 13, picks the operation; where the byte over
-// 13 is odd, the C++ twin takes try_push, try_pop, peek and size (and try_burst's pushes)
-// through its Batch:
-//   0  push: the next four bytes, little-endian, are the value
-//   1  pop
-//   2  is_empty
-//   3  burst: the next byte is a count of pushes (values count-1 down to 0), enough to run past
-//      the capacity
-//   4  size          5  is_full         6  peek
-//   7  try_push: the next four bytes are the value
-//   8  try_pop
-//   9  clear
-//   10 try_burst: as burst, through try_push
-//   11 peek_at: the next byte, as a signed 8-bit number, is the depth (past the capacity both
-//      ways), and Stack::peek(depth) too
-//   12 values: Stack::values() read forwards and backwards, against the model
-// Missing operand bytes read as zero. create and free frame every input.
+// Records are damaged too (top outside 0 to STACK_CAPACITY), as a release build meets them: the
+// fuzz build, the library's copy included, is built with NDEBUG (see CMakeLists.txt), so what is
+// checked is what the header promises of a damaged record in every build.
+//
+// Input, byte by byte: an opcode byte picks kOperations[byte % its size] (each entry says what
+// its operands are); where the byte over that size is odd, the Stack takes try_push, try_pop,
+// peek and size (and try_burst's pushes) through its Batch. Operations act on A unless they say
+// otherwise. Missing operand bytes read as zero. create and free frame every input.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,11 +23,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "inline_ops.h"
+#include "harness.h"
 #include "stack1.h"
+#include "twins.h"
+
+// The sanitizer's allocation hooks, weak so that a build without a sanitizer links too.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void *, std::size_t),
+    void (*free_hook)(const volatile void *));
 
 namespace {
 
@@ -74,12 +74,63 @@ std::string drain_stdout() {
     return bytes;
 }
 
-// The report names the exported function whose call diverged, so that a planted fault is known
-// by its own divergence and not by any other; the fuzz gate checks it. Output is checked when it
-// is drained, so output that no call should have written is reported at the next drain.
-[[noreturn]] void diverged(const char *what, std::size_t op, const char *function) {
-    static_cast<void>(std::fprintf(stderr, "stack_fuzz: divergence at operation %zu, in %s: %s\n",
-                                   op, function, what));
+// What stack_free released of the one record being freed, seen through the sanitizer's free
+// hook; a build without the hook does not check it.
+struct Released {
+    const volatile void *record = nullptr;
+    const volatile void *items = nullptr;
+    bool record_gone = false;
+    bool items_gone = false;
+};
+Released released;
+bool watching_frees = false;
+
+void on_malloc(const volatile void * /*block*/, std::size_t /*bytes*/) {}
+void on_free(const volatile void *block) {
+    if (block == nullptr) {
+        return;
+    }
+    released.record_gone = released.record_gone || block == released.record;
+    released.items_gone = released.items_gone || block == released.items;
+}
+
+// A runtime without a sanitizer's allocator may take the hooks and never call them, so a freed
+// probe shows whether they are called.
+void watch_frees() {
+    if (&__sanitizer_install_malloc_and_free_hooks == nullptr ||
+        __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) == 0) {
+        return;
+    }
+    void *volatile probe = std::malloc(1);
+    released = Released{probe, nullptr, false, false};
+    std::free(probe);
+    watching_frees = released.record_gone;
+    released = Released{};
+}
+
+// The side of a comparison: each has its own planted faults, which the report must name.
+enum class Side { library, inline_twin, stack, batch };
+
+const char *side_name(Side side) {
+    switch (side) {
+        case Side::library:
+            return "library";
+        case Side::inline_twin:
+            return "inline";
+        case Side::stack:
+            return "Stack";
+        default:
+            return "Batch";
+    }
+}
+
+[[noreturn]] void diverged(const char *what, std::size_t op, const char *function, Side side) {
+    static_cast<void>(std::fprintf(stderr,
+                                   "stack_fuzz: divergence at operation %zu, in %s (%s): %s\n",
+                                   op,
+                                   function,
+                                   side_name(side),
+                                   what));
     std::abort();
 }
 
@@ -95,287 +146,434 @@ class Reader {
         }
         return static_cast<int32_t>(bits);
     }
+    // A signed byte, whose two ends stand for the ends of int32_t: -1, zero and one past the
+    // capacity are a byte away, and so are the far refusals.
+    int32_t wide() {
+        const auto narrow = static_cast<int8_t>(byte());
+        if (narrow == INT8_MIN) {
+            return INT32_MIN;
+        }
+        return narrow == INT8_MAX ? INT32_MAX : narrow;
+    }
 
   private:
     const uint8_t *data_;
     std::size_t size_;
     std::size_t pos_ = 0;
 };
+static_assert(STACK_CAPACITY + 1 < INT8_MAX, "a wide byte reaches one past the capacity");
 
 constexpr int32_t kUntouched = 0x5A5A5A5A;  // what an out-parameter holds before a call
 
+// One stack as the header describes it.
+struct Model {
+    std::vector<int32_t> values;  // bottom to top; none while the record is damaged
+    bool damaged = false;
+    int32_t damaged_top = 0;  // the record's top while it is damaged
+
+    [[nodiscard]] int32_t size() const { return static_cast<int32_t>(values.size()); }
+    [[nodiscard]] int32_t top() const { return damaged ? damaged_top : size(); }
+    [[nodiscard]] bool room() const { return !damaged && size() < STACK_CAPACITY; }
+    void clear() {
+        values.clear();
+        damaged = false;
+    }
+};
+
+// One stack on every side, and its model.
+struct Lane {
+    stack *lib;
+    stack *twin;  // driven through the inline definitions
+    CxxTwin *cxx;
+    Model model;
+};
+
 struct Checked {
-    stack *s;
-    stack *twin;         // driven through the inline definitions
-    cxx_ops::Twin *cxx;  // a stack1::Stack, driven through its members
-    std::vector<int32_t> model;
+    Lane lanes[2];
     std::size_t op = 0;
     std::string expected_output;  // what the module should have written since the last drain
     const char *function = "stack_create";  // the exported function the operation calls
-    bool batch = false;                     // the C++ twin takes this operation through its Batch
+    bool batch = false;                     // the C++ side takes this operation through its Batch
 
-    [[noreturn]] void fail(const char *what) const { diverged(what, op, function); }
+    [[noreturn]] void fail(Side side, const char *what) const {
+        diverged(what, op, function, side);
+    }
+    void expect(Side side, bool same, const char *what) const {
+        if (!same) {
+            fail(side, what);
+        }
+    }
+
+    // A call that stores a value in *value and says so, or returns 0 and leaves it untouched:
+    // held says which the model expects, and want the value.
+    template <typename Call>
+    void reads(Side side, Call call, bool held, int32_t want) const {
+        int32_t value = kUntouched;
+        const int got = call(&value);
+        expect(side, got == (held ? 1 : 0), "result disagrees with the model");
+        expect(side, value == (held ? want : kUntouched), "value disagrees with the model");
+    }
+
+    // The side that the C++ twin's operation goes through.
+    [[nodiscard]] Side cxx_side() const { return batch ? Side::batch : Side::stack; }
+
+    Lane &a() { return lanes[0]; }
+
+    void make(Lane &lane) {
+        function = "stack_create";
+        lane.lib = stack_create();
+        lane.twin = stack_create();
+        lane.cxx = twin_make();
+        if (lane.lib == nullptr || lane.twin == nullptr) {
+            fail(Side::library, "stack_create failed");
+        }
+        lane.model = Model{};
+    }
+
+    void free_record(stack *s) const {
+        released = Released{s, s->items, false, false};
+        stack_free(s);
+        expect(Side::library,
+               !watching_frees || (released.record_gone && released.items_gone),
+               "the record and its buffer were not both released");
+        released = Released{};
+    }
+
+    void free(Lane &lane) {
+        function = "stack_free";
+        free_record(lane.lib);
+        free_record(lane.twin);
+        twin_free(lane.cxx);
+    }
 
     void expect_output(const char *text) { expected_output += text; }
 
     void check_output() {
-        if (drain_stdout() != expected_output) {
-            fail("unexpected output");
-        }
+        expect(Side::library, drain_stdout() == expected_output, "unexpected output");
         expected_output.clear();
     }
 
+    void check_record(Side side, const stack *s, int32_t top, const Model &model) const {
+        expect(side,
+               s->items != nullptr && s->capacity == STACK_CAPACITY && s->top == top,
+               "record fields disagree with the model");
+        for (std::size_t i = 0; i < model.values.size(); ++i) {
+            expect(side, s->items[i] == model.values[i], "held values disagree with the model");
+        }
+    }
+
+    // The records first, so that a side that dropped a push or a pop is named before the
+    // message count that it also changed.
     void settle() {
+        for (const Lane &lane : lanes) {
+            check_record(Side::library, lane.lib, lane.model.top(), lane.model);
+            check_record(Side::inline_twin, lane.twin, lane.model.top(), lane.model);
+            // An open Batch holds the count, and the record's top waits for the Batch to go.
+            const bool open = twin_batch_open(lane.cxx);
+            expect(open ? Side::batch : Side::stack,
+                   twin_held(lane.cxx) == (open ? lane.model.size() : lane.model.top()),
+                   "the count held disagrees with the model");
+            check_record(
+                Side::stack, twin_record(lane.cxx), twin_record(lane.cxx)->top, lane.model);
+        }
         if (!expected_output.empty()) {
             check_output();
-        }
-        if (s->capacity != STACK_CAPACITY || s->top != static_cast<int32_t>(model.size())) {
-            fail("record fields disagree with the model");
-        }
-        const stack *const cxx_record = cxx_ops::record(cxx);
-        if (twin->capacity != s->capacity || twin->top != s->top ||
-            cxx_record->capacity != s->capacity || cxx_ops::held(cxx) != s->top) {
-            fail("a twin's record disagrees");
-        }
-        for (std::size_t i = 0; i < model.size(); ++i) {
-            if (twin->items[i] != model[i] || s->items[i] != model[i] ||
-                cxx_record->items[i] != model[i]) {
-                fail("held values disagree with the model");
-            }
-        }
-    }
-
-    // A C result and out-parameter, and the optional a Stack member gives for the same call.
-    static bool same(int got, int32_t value, const std::optional<int32_t> &cxx_got) {
-        return got != 0 ? cxx_got == value : !cxx_got.has_value();
-    }
-
-    // Every way of calling gives the same result and the same out-parameter.
-    void agree(bool same, const char *what) const {
-        if (!same) {
-            fail(what);
         }
     }
 
     void push(int32_t value) {
         function = "stack_push";
-        stack_push(s, value);
-        static_cast<void>(inline_ops::try_push(twin, value));
-        cxx_ops::push(cxx, value);
-        if (model.size() < STACK_CAPACITY) {
-            model.push_back(value);
+        Lane &l = a();
+        const bool room = l.model.room();
+        stack_push(l.lib, value);
+        expect(Side::inline_twin,
+               inline_push(l.twin, value) == (room ? 1 : 0),
+               "try_push's result disagrees with the model");
+        cxx_push(l.cxx, value);
+        if (room) {
+            l.model.values.push_back(value);
         } else {
-            expect_output("STACK IS FULL!STACK IS FULL!");
+            expect_output(STACK1_MESSAGE_FULL);  // the library's, then Stack::push's
+            expect_output(STACK1_MESSAGE_FULL);
         }
     }
 
     void pop() {
         function = "stack_pop";
-        const int32_t got = stack_pop(s);
-        int32_t twin_got = -1;
-        static_cast<void>(inline_ops::try_pop(twin, &twin_got));
-        agree(got == twin_got, "inline try_pop disagrees with pop");
-        agree(got == cxx_ops::pop(cxx), "Stack::pop disagrees");
-        if (model.empty()) {
-            expect_output("STACK IS EMPTY!STACK IS EMPTY!");
-            if (got != -1) {
-                fail("empty pop did not return -1");
-            }
-            return;
+        Lane &l = a();
+        const bool held = !l.model.values.empty();
+        const int32_t want = held ? l.model.values.back() : -1;
+        expect(Side::library, stack_pop(l.lib) == want, "pop disagrees with the model");
+        reads(
+            Side::inline_twin, [&](int32_t *v) { return inline_pop(l.twin, v); }, held, want);
+        expect(Side::stack, cxx_pop(l.cxx) == want, "pop disagrees with the model");
+        if (held) {
+            l.model.values.pop_back();
+        } else {
+            expect_output(STACK1_MESSAGE_EMPTY);
+            expect_output(STACK1_MESSAGE_EMPTY);
         }
-        if (got != model.back()) {
-            fail("pop returned the wrong value");
-        }
-        model.pop_back();
     }
 
     void is_empty() {
         function = "stack_is_empty";
-        const int got = stack_is_empty(s);
-        agree(got == inline_ops::is_empty(twin), "inline is_empty disagrees");
-        agree((got != 0) == cxx_ops::empty(cxx), "Stack::empty disagrees");
-        if (got != (model.empty() ? 1 : 0)) {
-            fail("is_empty disagrees");
-        }
+        Lane &l = a();
+        const int want = l.model.values.empty() ? 1 : 0;
+        expect(Side::library, stack_is_empty(l.lib) == want, "is_empty disagrees");
+        expect(Side::inline_twin, inline_stack_is_empty(l.twin) == want, "is_empty disagrees");
+        expect(Side::stack, cxx_is_empty(l.cxx) == want, "empty() disagrees");
     }
 
     void size() {
         function = "stack_size";
-        const int32_t got = stack_size(s);
-        agree(got == inline_ops::size(twin), "inline size disagrees");
-        agree(got == (batch ? cxx_ops::batch_size(cxx) : cxx_ops::size(cxx)),
-              "Stack::size disagrees");
-        if (got != static_cast<int32_t>(model.size())) {
-            fail("size disagrees");
-        }
+        Lane &l = a();
+        const int32_t want = l.model.size();
+        expect(Side::library, stack_size(l.lib) == want, "size disagrees");
+        expect(Side::inline_twin, inline_stack_size(l.twin) == want, "size disagrees");
+        expect(
+            cxx_side(), (batch ? batch_size(l.cxx) : cxx_size(l.cxx)) == want, "size() disagrees");
     }
 
     void is_full() {
         function = "stack_is_full";
-        const int got = stack_is_full(s);
-        agree(got == inline_ops::is_full(twin), "inline is_full disagrees");
-        agree((got != 0) == cxx_ops::full(cxx), "Stack::full disagrees");
-        if (got != (model.size() == STACK_CAPACITY ? 1 : 0)) {
-            fail("is_full disagrees");
-        }
+        Lane &l = a();
+        const int want = l.model.room() ? 0 : 1;
+        expect(Side::library, stack_is_full(l.lib) == want, "is_full disagrees");
+        expect(Side::inline_twin, inline_stack_is_full(l.twin) == want, "is_full disagrees");
+        expect(Side::stack, cxx_is_full(l.cxx) == want, "full() disagrees");
     }
 
     void peek() {
         function = "stack_peek";
-        int32_t value = kUntouched;
-        const int got = stack_peek(s, &value);
-        int32_t twin_value = kUntouched;
-        agree(got == inline_ops::peek(twin, &twin_value) && value == twin_value,
-              "inline peek disagrees");
-        agree(same(got, value, batch ? cxx_ops::batch_peek(cxx) : cxx_ops::peek(cxx)),
-              "Stack::peek disagrees");
-        if (model.empty() ? got != 0 || value != kUntouched : got != 1 || value != model.back()) {
-            fail("peek disagrees");
-        }
+        Lane &l = a();
+        const bool held = !l.model.values.empty();
+        const int32_t want = held ? l.model.values.back() : 0;
+        reads(
+            Side::library, [&](int32_t *v) { return stack_peek(l.lib, v); }, held, want);
+        reads(
+            Side::inline_twin,
+            [&](int32_t *v) { return inline_stack_peek(l.twin, v); },
+            held,
+            want);
+        reads(
+            cxx_side(),
+            [&](int32_t *v) { return batch ? batch_peek(l.cxx, v) : cxx_peek(l.cxx, v); },
+            held,
+            want);
     }
 
     void peek_at(int32_t depth) {
         function = "stack_peek_at";
-        int32_t value = kUntouched;
-        const int got = stack_peek_at(s, depth, &value);
-        int32_t twin_value = kUntouched;
-        agree(got == inline_ops::peek_at(twin, depth, &twin_value) && value == twin_value,
-              "inline peek_at disagrees");
-        agree(same(got, value, cxx_ops::peek(cxx, depth)), "Stack::peek(depth) disagrees");
-        const auto held = static_cast<int32_t>(model.size());
-        if (depth < 0 || depth >= held
-                ? got != 0 || value != kUntouched
-                : got != 1 || value != model[static_cast<std::size_t>(held - 1 - depth)]) {
-            fail("peek_at disagrees");
-        }
-    }
-
-    void values() {
-        function = "stack1::Stack::values";
-        const cxx_ops::Seen seen = cxx_ops::values(cxx);
-        const std::vector<int32_t> backward(model.rbegin(), model.rend());
-        if (seen.forward != model || seen.backward != backward ||
-            seen.size != static_cast<int32_t>(model.size()) || seen.empty != model.empty()) {
-            fail("Stack::values disagrees");
-        }
+        Lane &l = a();
+        const int32_t count = l.model.size();
+        const bool held = depth >= 0 && depth < count;
+        const int32_t want = held ? l.model.values[static_cast<std::size_t>(count - 1 - depth)] : 0;
+        reads(
+            Side::library, [&](int32_t *v) { return stack_peek_at(l.lib, depth, v); }, held, want);
+        reads(
+            Side::inline_twin,
+            [&](int32_t *v) { return inline_stack_peek_at(l.twin, depth, v); },
+            held,
+            want);
+        reads(
+            Side::stack, [&](int32_t *v) { return cxx_peek_at(l.cxx, depth, v); }, held, want);
     }
 
     void try_push(int32_t value) {
         function = "stack_try_push";
-        const int got = stack_try_push(s, value);
-        agree(got == inline_ops::try_push(twin, value), "inline try_push disagrees");
-        agree((got != 0) ==
-                  (batch ? cxx_ops::batch_try_push(cxx, value) : cxx_ops::try_push(cxx, value)),
-              "Stack::try_push disagrees");
-        const bool room = model.size() < STACK_CAPACITY;
-        if (got != (room ? 1 : 0)) {
-            fail("try_push returned the wrong result");
-        }
-        if (room) {
-            model.push_back(value);
+        Lane &l = a();
+        const int want = l.model.room() ? 1 : 0;
+        expect(Side::library, stack_try_push(l.lib, value) == want, "try_push disagrees");
+        expect(
+            Side::inline_twin, inline_stack_try_push(l.twin, value) == want, "try_push disagrees");
+        expect(cxx_side(),
+               (batch ? batch_try_push(l.cxx, value) : cxx_try_push(l.cxx, value)) == want,
+               "try_push disagrees");
+        if (want != 0) {
+            l.model.values.push_back(value);
         }
     }
 
     void try_pop() {
         function = "stack_try_pop";
-        int32_t value = kUntouched;
-        const int got = stack_try_pop(s, &value);
-        int32_t twin_value = kUntouched;
-        agree(got == inline_ops::try_pop(twin, &twin_value) && value == twin_value,
-              "inline try_pop disagrees");
-        agree(same(got, value, batch ? cxx_ops::batch_try_pop(cxx) : cxx_ops::try_pop(cxx)),
-              "Stack::try_pop disagrees");
-        if (model.empty()) {
-            if (got != 0 || value != kUntouched) {
-                fail("try_pop on an empty stack did not fail cleanly");
-            }
-            return;
+        Lane &l = a();
+        const bool held = !l.model.values.empty();
+        const int32_t want = held ? l.model.values.back() : 0;
+        reads(
+            Side::library, [&](int32_t *v) { return stack_try_pop(l.lib, v); }, held, want);
+        reads(
+            Side::inline_twin,
+            [&](int32_t *v) { return inline_stack_try_pop(l.twin, v); },
+            held,
+            want);
+        reads(
+            cxx_side(),
+            [&](int32_t *v) { return batch ? batch_try_pop(l.cxx, v) : cxx_try_pop(l.cxx, v); },
+            held,
+            want);
+        if (held) {
+            l.model.values.pop_back();
         }
-        if (got != 1 || value != model.back()) {
-            fail("try_pop returned the wrong value");
-        }
-        model.pop_back();
     }
 
     void clear() {
         function = "stack_clear";
-        stack_clear(s);
-        inline_ops::clear(twin);
-        cxx_ops::clear(cxx);
-        model.clear();
+        Lane &l = a();
+        stack_clear(l.lib);
+        inline_stack_clear(l.twin);
+        cxx_clear(l.cxx);
+        l.model.clear();
+    }
+
+    void values() {
+        function = "stack1::Stack::values";
+        Lane &l = a();
+        Seen seen;
+        cxx_values(l.cxx, &seen);
+        const std::vector<int32_t> &forward = l.model.values;
+        const std::vector<int32_t> backward(forward.rbegin(), forward.rend());
+        expect(Side::stack,
+               seen.forward == forward && seen.backward == backward &&
+                   seen.size == l.model.size() && seen.empty == forward.empty(),
+               "values() disagrees with the model");
+    }
+
+    // Either lane onto either, itself included.
+    void copy(Lane &to, const Lane &from) {
+        function = "stack_copy";
+        stack_copy(to.lib, from.lib);
+        inline_stack_copy(to.twin, from.twin);
+        cxx_copy(to.cxx, from.cxx);
+        to.model.values = from.model.values;  // none when from is damaged
+        to.model.damaged = false;
+    }
+
+    void damage(Lane &lane, int32_t top) {
+        function = "the harness damaging a record";
+        lane.lib->top = top;
+        lane.twin->top = top;
+        twin_damage(lane.cxx, top);
+        lane.model.values.clear();
+        lane.model.damaged = true;
+        lane.model.damaged_top = top;
+    }
+
+    void version() {
+        function = "stack1_version";
+        expect(Side::library,
+               std::strcmp(stack1_version(), STACK1_VERSION) == 0,
+               "not the header's version");
     }
 };
 
+// A top that a sound record never has: a wide byte, moved past the capacity where it is not
+// already outside 0 to STACK_CAPACITY.
+int32_t damaged_top(Reader &in) {
+    const int32_t top = in.wide();
+    return top >= 0 && top <= STACK_CAPACITY ? top + STACK_CAPACITY + 1 : top;
+}
+
+// The model's operations: what each calls (the names the self-test looks for) and how it reads
+// its operands and runs. Their order is the opcode's, which the seed corpus is written in.
+struct Operation {
+    const char *calls[2];
+    void (*run)(Checked &c, Reader &in);
+};
+
+constexpr Operation kOperations[] = {
+    // the next four bytes, little-endian, are the value
+    {{"stack_push"}, [](Checked &c, Reader &in) { c.push(in.value()); }},
+    {{"stack_pop"}, [](Checked &c, Reader & /*in*/) { c.pop(); }},
+    {{"stack_is_empty"}, [](Checked &c, Reader & /*in*/) { c.is_empty(); }},
+    // burst: the next byte is a count of pushes (values count-1 down to 0), enough to run past
+    // the capacity
+    {{"stack_push"},
+     [](Checked &c, Reader &in) {
+         for (int n = in.byte(); n > 0; --n) {
+             c.push(n - 1);
+         }
+     }},
+    {{"stack_size"}, [](Checked &c, Reader & /*in*/) { c.size(); }},
+    {{"stack_is_full"}, [](Checked &c, Reader & /*in*/) { c.is_full(); }},
+    {{"stack_peek"}, [](Checked &c, Reader & /*in*/) { c.peek(); }},
+    // the next four bytes are the value
+    {{"stack_try_push"}, [](Checked &c, Reader &in) { c.try_push(in.value()); }},
+    {{"stack_try_pop"}, [](Checked &c, Reader & /*in*/) { c.try_pop(); }},
+    {{"stack_clear"}, [](Checked &c, Reader & /*in*/) { c.clear(); }},
+    // try_burst: as burst, through try_push
+    {{"stack_try_push"},
+     [](Checked &c, Reader &in) {
+         for (int n = in.byte(); n > 0; --n) {
+             c.try_push(n - 1);
+         }
+     }},
+    // the next byte, wide, is the depth, which is also Stack::peek(depth)'s
+    {{"stack_peek_at"}, [](Checked &c, Reader &in) { c.peek_at(in.wide()); }},
+    // Stack::values() read forwards and backwards
+    {{nullptr}, [](Checked &c, Reader & /*in*/) { c.values(); }},
+    // the next byte picks the copy: A to B, B to A, A onto itself, B onto itself
+    {{"stack_copy"},
+     [](Checked &c, Reader &in) {
+         constexpr unsigned kTo[] = {1, 0, 0, 1};
+         constexpr unsigned kFrom[] = {0, 1, 0, 1};
+         const unsigned pick = in.byte() % 4U;
+         c.copy(c.lanes[kTo[pick]], c.lanes[kFrom[pick]]);
+     }},
+    // damages a record: the next byte picks A (even) or B, the one after it is a damaged top
+    {{nullptr},
+     [](Checked &c, Reader &in) {
+         Lane &lane = c.lanes[in.byte() % 2U];
+         c.damage(lane, damaged_top(in));
+     }},
+    {{"stack1_version"}, [](Checked &c, Reader & /*in*/) { c.version(); }},
+    // A is freed and made again
+    {{"stack_free", "stack_create"},
+     [](Checked &c, Reader & /*in*/) {
+         c.free(c.a());
+         c.make(c.a());
+     }},
+};
+constexpr std::size_t kOperationCount = std::size(kOperations);
+
 }  // namespace
+
+bool harness_calls(const char *function) {
+    for (const Operation &operation : kOperations) {
+        for (const char *called : operation.calls) {
+            if (called != nullptr && std::strcmp(called, function) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     if (captured_stdout < 0) {
         capture_stdout();
+        watch_frees();
     }
-    Checked c{stack_create(), stack_create(), cxx_ops::make(), {}, 0, {}, "stack_create", false};
-    if (c.s == nullptr || c.twin == nullptr) {
-        diverged("stack_create failed", 0, "stack_create");
+    Checked c{};
+    for (Lane &lane : c.lanes) {
+        c.make(lane);
     }
     c.settle();
     for (Reader in(data, size); !in.done(); ++c.op) {
         const uint8_t code = in.byte();
-        c.batch = code / 13U % 2U == 1U;
-        switch (code % 13U) {
-            case 0:
-                c.push(in.value());
-                break;
-            case 1:
-                c.pop();
-                break;
-            case 2:
-                c.is_empty();
-                break;
-            case 3:
-                for (int n = in.byte(); n > 0; --n) {
-                    c.push(n - 1);
-                }
-                break;
-            case 4:
-                c.size();
-                break;
-            case 5:
-                c.is_full();
-                break;
-            case 6:
-                c.peek();
-                break;
-            case 7:
-                c.try_push(in.value());
-                break;
-            case 8:
-                c.try_pop();
-                break;
-            case 9:
-                c.clear();
-                break;
-            case 10:
-                for (int n = in.byte(); n > 0; --n) {
-                    c.try_push(n - 1);
-                }
-                break;
-            case 11:
-                c.peek_at(static_cast<int8_t>(in.byte()));
-                break;
-            default:
-                c.values();
-                break;
-        }
+        c.batch = code / kOperationCount % 2U == 1U;
+        kOperations[code % kOperationCount].run(c, in);
         c.settle();
     }
-    while (!c.model.empty()) {  // whatever is left comes back in LIFO order
+    c.batch = false;
+    while (!c.a().model.values.empty()) {  // whatever is left comes back in LIFO order
         c.pop();
     }
     c.pop();
     c.check_output();  // the empty pop's messages, before is_empty is called
     c.is_empty();
-    c.check_output();  // and nothing since
-    stack_free(c.s);
-    stack_free(c.twin);
-    cxx_ops::destroy(c.cxx);
+    c.check_output();             // and nothing since
+    for (Lane &lane : c.lanes) {  // damaged or not
+        c.free(lane);
+    }
     return 0;
 }

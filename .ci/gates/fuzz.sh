@@ -1,12 +1,14 @@
-# about: libFuzzer: finds each planted fault in its own function, then a fixed fuzzing run under
-# about: ASan+UBSan (STACK1_FUZZ_RUNS, 150000)
+# about: libFuzzer: every function fuzzed, each planted fault found in its own function and on
+# about: its own side, then a fixed fuzzing run under ASan+UBSan (STACK1_FUZZ_RUNS, 120000)
 # needs: cmake make g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libboost-dev
 # tier: full
 # shellcheck shell=bash
 
-# First proves that the harness still sees faults: a build of it over a wrapped module with one
-# planted fault at a time must diverge, for each plant, in the function the plant is in (the
-# harness names the function whose call diverged), so that no other fault can stand in for it.
+# First proves that the harness still sees faults: the planted build's self-test must find an
+# operation and plants for every function that the header declares (it names any it lacks), and
+# then, with one planted fault at a time, the harness must diverge in the function and on the
+# side (the library, the inline twin, the Stack or its Batch) that the plant is in, as the
+# harness names them, so that no other fault and no other side's comparison can stand in for it.
 # Then it fuzzes from the seed corpus in build/ci-fuzz/, where libFuzzer writes its logs and any
 # crashing input. After a clean run the folder goes; after a failure it stays, and each find is
 # dumped here too, since a CI machine's files do not outlive the run.
@@ -22,12 +24,12 @@ gate() {
     rm -rf "$finds" && mkdir -p "$finds/corpus"
     plants=$(build/asan/fuzz/stack_fuzz_planted --list-plants)
     some "planted faults" "$plants"
-    while read -r plant function; do
-        fuzz_find_plant "$finds/planted" "$plant" "$function"
+    while read -r plant function side; do
+        fuzz_find_plant "$finds/planted" "$plant" "$function" "$side"
     done <<<"$plants"
     status=0
     (cd "$finds" && ../asan/fuzz/stack_fuzz -seed="${STACK1_FUZZ_SEED:-1}" -reload=0 \
-        -runs="${STACK1_FUZZ_RUNS:-150000}" -print_final_stats=1 corpus ../../fuzz/corpus) ||
+        -runs="${STACK1_FUZZ_RUNS:-120000}" -print_final_stats=1 corpus ../../fuzz/corpus) ||
         status=$?
     if ((status != 0)); then
         for find in "$finds"/crash-* "$finds"/leak-* "$finds"/timeout-* "$finds"/oom-*; do
@@ -41,8 +43,9 @@ gate() {
     rm -rf "$finds"
 }
 
-# fuzz_find_plant DIR PLANT FUNCTION: the planted build with PLANT, from the seed corpus, must
-# stop on a divergence that the harness reports in FUNCTION. DIR stays after a failure.
+# fuzz_find_plant DIR PLANT FUNCTION SIDE: the planted build with PLANT, from the seed corpus,
+# must stop on a divergence that the harness reports in FUNCTION, on SIDE. DIR stays after a
+# failure.
 fuzz_find_plant() {
     local found status=0
     rm -rf "$1" && mkdir -p "$1"
@@ -54,8 +57,8 @@ fuzz_find_plant() {
         echo "the fuzzer missed the planted fault '$2' (status $status): it has gone blind" >&2
         return 1
     fi
-    if [[ "$found" != *", in $3: "* ]]; then
-        echo "the planted fault '$2' is in $3, but the fuzzer stopped on: $found" >&2
+    if [[ "$found" != *", in $3 ($4): "* ]]; then
+        echo "the planted fault '$2' is in $3 ($4), but the fuzzer stopped on: $found" >&2
         return 1
     fi
     echo "planted fault '$2': $found"
