@@ -10,9 +10,9 @@ namespace through_inline {
 
 // F: the stack1 record used as stack1-inline uses it, `top` read from the record and written
 // back at every operation, with no test at all. No shape that keeps `top` in the record between
-// calls can do less, so it is the floor of the C functions and of Stack (which keep it there), indexed as they
-// index, where the unchecked shapes of contestants_peers.cpp, whose index lives in a register for a
-// whole workload, are the floor of the Batch.
+// calls can do less, so it is the floor of the C functions and of Stack (which keep it there),
+// indexed as they index, where the unchecked shapes of contestants_peers.cpp, whose index lives in
+// a register for a whole workload, are the floor of the Batch.
 struct InMemoryFloor : Stack1 {
     struct Session {
         explicit Session(const Stack1 &c) : s(c.s) {}
@@ -26,9 +26,7 @@ struct InMemoryFloor : Stack1 {
             s->top = top - 1;
             return s->items[static_cast<uint32_t>(top) - 1U];
         }
-        [[nodiscard]] int32_t peek() const {
-            return s->items[static_cast<uint32_t>(s->top) - 1U];
-        }
+        [[nodiscard]] int32_t peek() const { return s->items[static_cast<uint32_t>(s->top) - 1U]; }
         stack *const s;
     };
 };

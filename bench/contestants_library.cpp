@@ -11,7 +11,6 @@ namespace through_library {
 
 namespace {
 
-
 struct CallFloor {
     stack *s = stack_create();
     CallFloor() = default;
@@ -42,6 +41,8 @@ std::vector<Contestant> library_contestants() {
             contestant<through_library::Stack1Try>("stack1-try")};
 }
 
-std::vector<Contestant> floor_contestants() { return {contestant<CallFloor>("call-floor")}; }
+std::vector<Contestant> floor_contestants() {
+    return {contestant<CallFloor>("call-floor")};
+}
 
 }  // namespace workloads

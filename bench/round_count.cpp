@@ -35,8 +35,8 @@ void print_checksums(const std::vector<workloads::Contestant> &all) {
         const std::vector<int32_t> &tokens = workloads::rpn_sequence();
         const uint32_t rpn = c.rpn(held, tokens.data(), tokens.size()) * 31U +
                              c.rpn(held, tokens.data(), tokens.size());
-        const uint32_t dfs = c.dfs(held, workloads::dfs_graphs()) * 31U +
-                             c.dfs(held, workloads::dfs_graphs());
+        const uint32_t dfs =
+            c.dfs(held, workloads::dfs_graphs()) * 31U + c.dfs(held, workloads::dfs_graphs());
         c.destroy(held);
         std::printf("%s round %u learned %u random %u rpn %u dfs %u\n", c.name, round, learned,
                     random, rpn, dfs);
@@ -79,7 +79,7 @@ int main(int argc, char **argv) {
     }
     // What is run has the length its name implies, as in the benchmark.
     const std::string name = std::string(workload) + "/" + argv[1];
-    workloads::check_length(name, workload == "round"   ? 2 * std::size_t{workloads::kDepth}
+    workloads::check_length(name, workload == "round" ? 2 * std::size_t{workloads::kDepth}
                                   : workload == "rpn" ? tokens.size()
                                   : workload == "dfs" ? graphs.count
                                                       : ops->size());

@@ -18,8 +18,12 @@ struct Record {
     int32_t top;
 };
 
-void put(int32_t *items, uint32_t i, int32_t v) { items[i] = v; }
-void put(Slot *items, uint32_t i, int32_t v) { items[i] = Slot{v}; }
+void put(int32_t *items, uint32_t i, int32_t v) {
+    items[i] = v;
+}
+void put(Slot *items, uint32_t i, int32_t v) {
+    items[i] = Slot{v};
+}
 
 template <class Element, bool checked>
 void pushes(Record<Element> *s, int32_t base) {
@@ -37,9 +41,17 @@ void pushes(Record<Element> *s, int32_t base) {
 
 // NOLINTBEGIN(misc-use-internal-linkage): the shapes are read from the object by name
 extern "C" {
-void aliasing_every_path_stores(Record<int32_t> *s, int32_t b) { pushes<int32_t, false>(s, b); }
-void aliasing_checked(Record<int32_t> *s, int32_t b) { pushes<int32_t, true>(s, b); }
-void struct_every_path_stores(Record<Slot> *s, int32_t b) { pushes<Slot, false>(s, b); }
-void struct_checked(Record<Slot> *s, int32_t b) { pushes<Slot, true>(s, b); }
+void aliasing_every_path_stores(Record<int32_t> *s, int32_t b) {
+    pushes<int32_t, false>(s, b);
+}
+void aliasing_checked(Record<int32_t> *s, int32_t b) {
+    pushes<int32_t, true>(s, b);
+}
+void struct_every_path_stores(Record<Slot> *s, int32_t b) {
+    pushes<Slot, false>(s, b);
+}
+void struct_checked(Record<Slot> *s, int32_t b) {
+    pushes<Slot, true>(s, b);
+}
 }
 // NOLINTEND(misc-use-internal-linkage)
