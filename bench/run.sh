@@ -82,11 +82,11 @@ configure_and_build() {
         -DSTACK1_BENCH_PLACEMENTS="$(IFS=';' && echo "${placements[*]}")" >/dev/null
     cmake --build "$dir" --parallel 6 --target "${targets[@]}" >/dev/null
     cmp <("$dir/bench/round_count" --checksums) bench/checksums.txt
-    for v in "${variants[@]:1}"; do
-        "$dir/bench/$(program "$v" round_count)" --checksums |
-            grep -vxFf bench/checksums.txt && return 1
+    local sums
+    for v in "${variants[@]:1}"; do # each line one of the expected ones
+        sums=$("$dir/bench/$(program "$v" round_count)" --checksums)
+        if grep -vxFf bench/checksums.txt <<<"$sums"; then return 1; fi
     done
-    return 0
 }
 
 instructions() { # total instructions of one command under callgrind
