@@ -11,14 +11,9 @@ namespace through_library {
 
 namespace {
 
-struct CallFloor {
-    stack *s = stack_create();
-    CallFloor() = default;
-    CallFloor(const CallFloor &) = delete;
-    CallFloor &operator=(const CallFloor &) = delete;
-    ~CallFloor() { stack_free(s); }
+struct CallFloor : through_library::Stack1 {
     struct Session {
-        explicit Session(const CallFloor &c) : s(c.s) {}
+        explicit Session(const Stack1 &c) : s(c.s) {}
         void push(int32_t value) const { static_cast<void>(stack1_floor_try_push(s, value)); }
         [[nodiscard]] int32_t pop() const {
             int32_t value = -1;
