@@ -1,6 +1,9 @@
 #include "workloads.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace workloads {
@@ -51,12 +54,90 @@ const std::vector<Op> &random_sequence() {
     return ops;
 }
 
-std::vector<Contestant> all_contestants() {
-    std::vector<Contestant> all = library_contestants();
-    for (const auto &group : {inline_contestants(), cxx_contestants(), peer_contestants()}) {
-        all.insert(all.end(), group.begin(), group.end());
+namespace {
+
+// The generator of every workload: a 64-bit linear congruential step, its high bits drawn.
+struct Draw {
+    uint64_t state;
+    uint32_t below(uint32_t bound) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(state >> 33U) % bound;
     }
-    return all;
+};
+
+}  // namespace
+
+// A number is drawn two times in three, an operator the third; a number at kDepth held, or an
+// operator at fewer than two, is turned into the other kind.
+std::vector<int32_t> rpn_tokens(std::size_t n, uint64_t seed) {
+    std::vector<int32_t> made;
+    made.reserve(n);
+    Draw draw{seed};
+    int32_t held = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t kind = draw.below(3);
+        const auto number = static_cast<int32_t>(draw.below(1000));
+        const bool push = held < 2 || (kind != 0 && held < kDepth);
+        made.push_back(push ? number : -1 - static_cast<int32_t>(draw.below(3)));
+        held += push ? 1 : -1;
+    }
+    return made;
+}
+
+const std::vector<int32_t> &rpn_sequence() {
+    static const std::vector<int32_t> tokens = rpn_tokens(kRpnTokens, 0xD1B54A32D192ED03ULL);
+    return tokens;
+}
+
+Graphs random_graphs(std::size_t n, uint64_t seed) {
+    Graphs made;
+    made.count = n;
+    Draw draw{seed};
+    for (std::size_t g = 0; g < n; ++g) {
+        for (int32_t v = 0; v < kDfsVertices; ++v) {
+            made.offsets.push_back(static_cast<uint32_t>(made.targets.size()));
+            for (uint32_t e = draw.below(4) + 1; e > 0; --e) {
+                made.targets.push_back(static_cast<uint8_t>(draw.below(kDfsVertices)));
+            }
+        }
+        made.offsets.push_back(static_cast<uint32_t>(made.targets.size()));
+    }
+    return made;
+}
+
+const Graphs &dfs_graphs() {
+    static const Graphs graphs = random_graphs(kDfsGraphs, 0x8CB92BA72F3D8DD7ULL);
+    return graphs;
+}
+
+std::size_t length_named(std::string_view workload) {
+    if (workload == "round") {
+        return 2 * static_cast<std::size_t>(kDepth);
+    }
+    if (workload == "learned") {
+        return kLearnedOperations;
+    }
+    if (workload == "random") {
+        return kRandomOperations;
+    }
+    if (workload == "rpn") {
+        return kRpnTokens;
+    }
+    if (workload == "dfs") {
+        return kDfsGraphs;
+    }
+    return 0;
+}
+
+void check_length(std::string_view name, std::size_t length) {
+    const std::string_view workload = name.substr(0, name.find('/'));
+    const std::size_t implied = length_named(workload);
+    if (length != implied) {
+        static_cast<void>(std::fprintf(stderr, "%.*s: %zu items where its name implies %zu\n",
+                                       static_cast<int>(name.size()), name.data(), length,
+                                       implied));
+        std::exit(3);
+    }
 }
 
 }  // namespace workloads
