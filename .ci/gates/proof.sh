@@ -82,6 +82,7 @@ gate() {
     grep -q 'name = "CVC4"' "$WHY3CONFIG" || { echo "Why3 found no CVC4" >&2; return 1; }
     echo "$(frama-c -version): WP with $(z3 --version), $(cvc4 --version | head -n 1)"
     proof_contracts_present
+    proof_ties_source "$work/ties.c"
     echo "proving src/stack1.h as it stands against proof/contracts.h, with -wp-rte, in the forms:"
     for form in "${proof_forms[@]}"; do echo "  $form: ${proof_flags[$form]}"; done
     # Each function of each form is a run of its own, as many at a time as CI's job count, one
@@ -101,7 +102,7 @@ gate() {
         done
         log="$work/$form.$function.log"
         if [[ "$function" == ties ]]; then
-            (proof_ties "$work" "$log" >"$log.line" 2>&1; touch "$log.proved") &
+            (proof_ties "$work/ties.c" "$log" >"$log.line" 2>&1; touch "$log.proved") &
         else
             (proof_run "$form" "$function" "$log" >"$log.line" 2>&1; touch "$log.proved") &
         fi

@@ -93,7 +93,8 @@ proof_requirement() {
             "$(proof_slots "$a")" "$(proof_slots "$b")"
     elif [[ "$phrase" =~ $value ]]; then
         a=${BASH_REMATCH[1]} b=${BASH_REMATCH[2]}
-        printf '\\valid(%s) && \\separated(%s, (stack *)%s, %s)\n' "$a" "$a" "$b" "$(proof_slots "$b")"
+        printf '\\valid(%s) && \\separated(%s, (stack *)%s, %s)\n' \
+            "$a" "$a" "$b" "$(proof_slots "$b")"
     else
         echo "the header requires '$phrase', which the proof gate cannot read:" \
             "proof_requirement in .ci/gates/proof/steps.sh says what each requirement means" >&2
@@ -131,13 +132,13 @@ proof_header_declarations() {
          { comment = "" }' src/stack1.h
 }
 
-# proof_ties WORK LOG: the contracts against the header. For each listed function, a caller that
-# assumes only what the header's "Requires:" sentence states and calls it, so that WP must prove
-# the contract's requires clauses from the header's (none narrower); and the soundness predicate
-# of proof/contracts.h against the header's STACK1_RECORD_IS_SOUND(s), on every record.
-proof_ties() {
-    local work=$1 log=$2 function line parameters comment sentence phrase acsl arguments
-    local callers=() source=$work/ties.c
+# proof_ties_source SOURCE: writes the ties of the contracts to the header, for proof_ties. For
+# each listed function, a caller that assumes only what the header's "Requires:" sentence states
+# and calls it, so that WP must prove the contract's requires clauses from the header's (none
+# narrower); and the soundness predicate of proof/contracts.h against the header's
+# STACK1_RECORD_IS_SOUND(s), on every record.
+proof_ties_source() {
+    local source=$1 function line parameters comment sentence phrase acsl arguments
     printf '%s\n' '#include "contracts.h"' '#include "stack1.h"' >"$source"
     for function in "${proof_header_functions[@]}"; do
         line=$(proof_header_declarations | awk -F '\t' -v f="$function" '$1 == f')
@@ -157,16 +158,19 @@ proof_ties() {
         printf '%s\n' '    terminates \true;' '    exits \true;' '*/' \
             "void requires_of_$function($parameters) {" "    (void)$function($arguments);" '}' \
             >>"$source"
-        callers+=("requires_of_$function")
     done
     printf '%s\n' '/*@ requires \valid_read(s);' '    terminates \true;' '    assigns \nothing;' \
         '    exits \false;' '    ensures \result != 0 <==> sound((stack *)s);' '*/' \
         'int soundness_of(const stack *s) {' '    return STACK1_RECORD_IS_SOUND(s);' '}' \
         >>"$source"
-    callers+=(soundness_of)
-    # The callers are called by nothing: what they assign is no goal, and no warning.
-    proof_wp library "$(IFS=,; echo "${callers[*]}")" "$log" "$source" \
-        -wp-warn-key pedantic-assigns=inactive
+}
+
+# proof_ties SOURCE LOG: WP on what proof_ties_source wrote. The callers are called by nothing:
+# what they assign is no goal, and no warning.
+proof_ties() {
+    local callers
+    callers=$(printf 'requires_of_%s,' "${proof_header_functions[@]}")soundness_of
+    proof_wp library "$callers" "$2" "$1" -wp-warn-key pedantic-assigns=inactive
 }
 
 # proof_calls FORM DOT: no listed function calls anything but the assertion model, in that form,
@@ -181,7 +185,7 @@ proof_calls() {
     calls=$(awk -v listed="${proof_header_functions[*]}" \
         'BEGIN { n = split(listed, f, " "); for (i = 1; i <= n; i++) proved[f[i]] = 1 }
          proved[$1] && $2 != "proof_assertion_fails"' <<<"$edges")
-    none "calls in the header's proved bodies ($form) of other than the assertion model" "$calls"
+    none "calls from the header's bodies ($form) but to the assertion model, caller callee" "$calls"
 }
 
 # proof_warnings FORM LOG: fails on any warning in LOG but an allowed smoke test.
