@@ -1,22 +1,26 @@
-/* The contracts of stack1.h's eight silent functions, in ACSL, for Frama-C's WP. They restate the
- * header's comments, one behaviour for the case that acts and one for the case that refuses, and
- * attach to whichever form of the definitions forms.c compiled (Frama-C merges a contract written
- * on a later declaration into the definition).
+/* The contracts of the functions that stack1.h defines inline, in ACSL, for Frama-C's WP. They
+ * restate the header's comments, one behaviour for the case that acts and one for each case that
+ * refuses or differs, and attach to whichever form of the definitions forms.c compiled (Frama-C
+ * merges a contract written on a later declaration into the definition).
  *
- * Every function is handed any record whose pointers are sound: s points at a record whose buffer
- * has STACK_CAPACITY slots, and top may hold any value at all, so the runtime-error goals cover a
- * damaged top outside 0..STACK_CAPACITY in every form. What happens then depends on the build:
+ * Each contract requires what the header's "Requires:" sentence states and nothing narrower (the
+ * proof gate reads that sentence and proves these requires clauses from it): a record that came
+ * from stack_create, whose buffer has STACK_CAPACITY slots of its own, with any top and capacity
+ * at all, so the runtime-error goals cover a damaged record in every form; two records are one
+ * or wholly apart. What happens on a damaged record depends on the build:
  *  - with NDEBUG, or in a caller's inline copies without STACK1_CHECK_RECORD, a damaged record
  *    holds nothing and has no room: the behaviours below say what each function does with it;
  *  - in the library's copies, or with STACK1_CHECK_RECORD, with assertions on, the record check
- *    fails on it (on a wrong capacity too) and the process stops there: stops(s) below.
- * Every function terminates (`terminates \true`), ends the process only where stops(s) holds
+ *    fails on any record that STACK1_RECORD_IS_SOUND rejects and the process stops there:
+ *    stops(s) below, whose sound(s) is that macro's expression.
+ * Every function terminates (`terminates \true`), ends the process only where stops holds
  * (`exits \old(stops(s))`), which is nowhere in the forms that do not check the record, and
  * returns wherever it does not hold (`ensures !\old(stops(s))`). With proof/include/assert.h as
- * the model of assert, a failing assertion is the one exit a body has; any other, a call of exit
- * say, is a goal that fails. The null assertions never fail: every pointer is required valid.
- * A value pointer must not point into the record or its buffer: the contracts promise that s is
- * unchanged, or changed only as stated, and a write through value must not change it. */
+ * the model of assert, a failing assertion is the one exit a body has, and the gate allows no
+ * other call. The null assertions never fail: every pointer is required valid. A refusal
+ * assigns nothing, not even a value it puts back. A value pointer must not point into the
+ * record or its buffer: the contracts promise that s is unchanged, or changed only as stated,
+ * and a write through value must not change it. */
 #ifndef STACK1_CONTRACTS_H
 #define STACK1_CONTRACTS_H
 
@@ -26,8 +30,7 @@
       \valid(s) && \valid(s->items + (0 .. STACK_CAPACITY - 1)) &&
       \separated(s, s->items + (0 .. STACK_CAPACITY - 1));
 
-    predicate sound(stack *s) =
-      s->capacity == STACK_CAPACITY && 0 <= s->top <= STACK_CAPACITY;
+    predicate sound(stack *s) = STACK1_RECORD_IS_SOUND(s);
 
     predicate outside(stack *s, int32_t *value) =
       \valid(value) && \separated(value, s, s->items + (0 .. STACK_CAPACITY - 1));
@@ -39,6 +42,13 @@
     predicate has_room(stack *s) = 0 <= s->top < STACK_CAPACITY;
 
     predicate holds_depth(stack *s, integer depth) = holds_value(s) && 0 <= depth < s->top;
+
+    predicate same_or_apart(stack *dst, stack *src) =
+      dst == src ||
+      \separated(dst, src, dst->items + (0 .. STACK_CAPACITY - 1),
+                 src->items + (0 .. STACK_CAPACITY - 1));
+
+    logic integer held(stack *s) = (0 <= s->top && s->top <= STACK_CAPACITY) ? s->top : 0;
 
     predicate same_slots{L1, L2}(stack *s) =
       \forall integer i; 0 <= i < STACK_CAPACITY ==>
@@ -114,6 +124,7 @@ STACK1_INLINABLE int stack_is_full(const stack *s);
       ensures \result == 1;
     behavior empty_or_damaged:
       assumes !holds_value((stack *)s);
+      assigns \nothing;
       ensures *value == \old(*value);
       ensures \result == 0;
     complete behaviors;
@@ -133,6 +144,7 @@ STACK1_INLINABLE int stack_peek(const stack *s, int32_t *value);
       ensures \result == 1;
     behavior beyond_or_damaged:
       assumes !holds_depth((stack *)s, depth);
+      assigns \nothing;
       ensures *value == \old(*value);
       ensures \result == 0;
     complete behaviors;
@@ -154,6 +166,7 @@ STACK1_INLINABLE int stack_peek_at(const stack *s, int32_t depth, int32_t *value
       ensures \result == 1;
     behavior full_or_damaged:
       assumes !has_room(s);
+      assigns \nothing;
       ensures s->top == \old(s->top);
       ensures same_slots{Pre, Post}(s);
       ensures \result == 0;
@@ -176,6 +189,7 @@ STACK1_INLINABLE int stack_try_push(stack *s, int32_t value);
       ensures \result == 1;
     behavior empty_or_damaged:
       assumes !holds_value(s);
+      assigns \nothing;
       ensures s->top == \old(s->top);
       ensures *value == \old(*value);
       ensures same_slots{Pre, Post}(s);
@@ -194,5 +208,27 @@ STACK1_INLINABLE int stack_try_pop(stack *s, int32_t *value);
     ensures same_slots{Pre, Post}(s);
 */
 STACK1_INLINABLE void stack_clear(stack *s);
+
+/*@ requires record(dst) && record((stack *)src);
+    requires same_or_apart(dst, (stack *)src);
+    terminates \true;
+    assigns dst->top, dst->items[0 .. STACK_CAPACITY - 1];
+    exits \old(stops(dst) || stops((stack *)src));
+    ensures !\old(stops(dst) || stops((stack *)src));
+    ensures dst->top == \old(held((stack *)src));
+    ensures \forall integer i; 0 <= i < dst->top ==> dst->items[i] == \old(src->items[i]);
+    behavior onto_itself:
+      assumes dst == src;
+      assigns dst->top;
+      ensures same_slots{Pre, Post}(dst);
+    behavior onto_another:
+      assumes dst != src;
+      assigns dst->top, dst->items[0 .. held((stack *)src) - 1];
+      ensures src->top == \old(src->top);
+      ensures same_slots{Pre, Post}((stack *)src);
+    complete behaviors;
+    disjoint behaviors;
+*/
+STACK1_INLINABLE void stack_copy(stack *dst, const stack *src);
 
 #endif

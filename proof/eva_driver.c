@@ -1,4 +1,4 @@
-/* A caller of every one of stack1.h's eight silent functions on a record whose top is any int32_t
+/* A caller of every function that stack1.h defines inline, on records whose top is any int32_t
  * at all, for Frama-C's Eva: a second, independent check that no call, on a sound or a damaged
  * record, reads or writes outside the buffer or overflows. Read only by Frama-C; the form of the
  * definitions is chosen as for forms.c. */
@@ -13,8 +13,11 @@ static int32_t any_int32(void) {
 
 int main(void) {
     int32_t slots[STACK_CAPACITY];
+    int32_t other_slots[STACK_CAPACITY];
     Frama_C_make_unknown((char *)slots, sizeof slots); /* every slot holds some value */
+    Frama_C_make_unknown((char *)other_slots, sizeof other_slots);
     stack s = {slots, STACK_CAPACITY, any_int32()};
+    stack other = {other_slots, STACK_CAPACITY, any_int32()};
     int32_t value = any_int32();
     int seen = 0;
 
@@ -26,6 +29,10 @@ int main(void) {
     seen += stack_try_push(&s, any_int32());
     s.top = any_int32();
     seen += stack_try_pop(&s, &value);
+    s.top = any_int32();
+    stack_copy(&other, &s);
+    s.top = any_int32();
+    stack_copy(&s, &s);
     s.top = any_int32();
     stack_clear(&s);
     return seen + (int)(value & 1);

@@ -129,3 +129,21 @@ void fill_loop_ends(stack *s, int32_t value) {
         //@ assert pushed == 1;
     }
 }
+
+/* After a copy, the copy and the original give back the same top value, and hold as many. */
+/*@ requires accepted(dst) && accepted(src) && dst != src && same_or_apart(dst, src);
+    requires holds_value(src);
+    requires outside(dst, a) && outside(src, a) && outside(dst, b) && outside(src, b);
+    requires \separated(a, b);
+    terminates \true;
+    assigns dst->top, dst->items[0 .. STACK_CAPACITY - 1], src->top, *a, *b;
+    exits \false;
+    ensures *a == *b;
+    ensures dst->top == src->top;
+*/
+void copy_then_pops_agree(stack *dst, stack *src, int32_t *a, int32_t *b) {
+    stack_copy(dst, src);
+    const int from_copy = stack_try_pop(dst, a);
+    const int from_original = stack_try_pop(src, b);
+    //@ assert from_copy == 1 && from_original == 1;
+}

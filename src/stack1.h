@@ -332,7 +332,8 @@ STACK1_DEFINED_ void stack_copy(stack *dst, const stack *src) {
     STACK1_ASSERT_SOUND_(src);
     const int32_t top = src->top;
     const int32_t count = (top >= 0 && top <= STACK_CAPACITY) ? top : 0;
-    if (dst != src) {
+    const stack *const target = dst; /* src's own type: compared with no conversion */
+    if (target != src) {
         int32_t *const to = dst->items;
         const int32_t *const from = src->items;
         /*@ loop invariant 0 <= i <= count;
