@@ -232,7 +232,7 @@ int unfuzzed_functions() {
 }
 
 // one-short: the copy holds one value fewer, where it holds two.
-void one_short(CxxTwin *dst, CxxTwin *src) {
+void one_short(CxxTwin *dst, const CxxTwin *src) {
     if (dst != src && twin_held(dst) == 2) {
         twin_damage(dst, 1);  // a sound top, one short
     }
@@ -726,8 +726,7 @@ int __wrap_batch_is_full(CxxTwin *t) {
 int __wrap_batch_peek_at(CxxTwin *t, int32_t depth, int32_t *value) {
     const int got = __real_batch_peek_at(t, depth, value);
     const int32_t held = twin_held(t);
-    if (is("batch-peek-at-one-past-count") && depth == held && held > 0 &&
-        held < STACK_CAPACITY) {
+    if (is("batch-peek-at-one-past-count") && depth == held && held > 0 && held < STACK_CAPACITY) {
         *value = twin_record(t)->items[held];
         return 1;
     }

@@ -2,13 +2,13 @@
 // applies each to every side: the library's exported functions, the header's inline definitions
 // (the noisy push and pop through their silent counterparts), and a stack1::Stack through its
 // members (whose push and pop write the same messages once more), or, for the silent operations
-// whose opcode byte says so, through a Stack::Batch held open across a run of them; the members
-// that only a Stack has (copies, comparisons, swap, reverse, pop_into and the room left) on the
-// Stack alone, with the C sides' records then written to the model's. It aborts on
-// the first divergence of any side from a model of the header's contract: in a result, in an
+// whose opcode byte says so, through a Stack::Batch held open across a run of them. The members
+// that only a Stack has (copies, comparisons, swap, reverse, pop_into and the room left) go to
+// the Stack alone, and the C sides' records are then written to the model's. It aborts on the
+// first divergence of any side from a model of the header's contract: in a result, in an
 // out-parameter, in what was written to stdout, or in a record and its held values, which are
-// compared after every operation. The report names the exported function whose call diverged
-// and the side that did, or the Stack's member.
+// compared after every operation. The report names the exported function whose call diverged,
+// or the Stack's member, and the side that did.
 //
 // Records are damaged too (top outside 0 to STACK_CAPACITY), as a release build meets them: the
 // fuzz build, the library's copy included, is built with NDEBUG (see CMakeLists.txt), so what is
@@ -17,7 +17,8 @@
 // Input, byte by byte: an opcode byte picks kOperations[byte % its size] (each entry says what
 // its operands are); where the byte over that size is odd, the Stack takes the silent operations
 // (try_push, try_pop, peek, peek_at, size, is_empty, is_full, clear, try_burst's pushes) and
-// values() through its Batch. Operations act on A unless they say otherwise. Missing operand bytes read as zero. create and free frame every input.
+// values() through its Batch. Operations act on A unless they say otherwise. Missing operand
+// bytes read as zero. create and free frame every input.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -596,13 +597,14 @@ struct Checked {
     }
 
     // available() and max_size().
-    void room() {
+    void room_left() {
         function = "stack1::Stack::available";
         Lane &l = a();
         const int32_t left = l.model.room() ? STACK_CAPACITY - l.model.size() : 0;
         expect(Side::stack, cxx_available(l.cxx) == left, "available() disagrees with the model");
         function = "stack1::Stack::max_size";
-        expect(Side::stack, cxx_max_size(l.cxx) == STACK_CAPACITY, "max_size() is not the capacity");
+        expect(
+            Side::stack, cxx_max_size(l.cxx) == STACK_CAPACITY, "max_size() is not the capacity");
     }
 
     void damage(Lane &lane, int32_t top) {
@@ -717,7 +719,7 @@ constexpr Operation kOperations[] = {
          const unsigned pick = in.byte();
          c.compare(c.lanes[to_lane(pick)], c.lanes[from_lane(pick)]);
      }},
-    {{nullptr}, [](Checked &c, Reader & /*in*/) { c.room(); }},
+    {{nullptr}, [](Checked &c, Reader & /*in*/) { c.room_left(); }},
 };
 constexpr std::size_t kOperationCount = std::size(kOperations);
 

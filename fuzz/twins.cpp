@@ -152,8 +152,8 @@ void cxx_values(CxxTwin *t, Seen *seen) {
 int32_t cxx_available(CxxTwin *t) {
     return t->own().available();
 }
-int32_t cxx_max_size(CxxTwin *t) {
-    return t->own().max_size();
+int32_t cxx_max_size(CxxTwin * /*t*/) {
+    return stack1::Stack::max_size();  // static: the same for every Stack
 }
 void cxx_reverse(CxxTwin *t) {
     t->own().reverse();
