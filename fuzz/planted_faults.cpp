@@ -231,6 +231,17 @@ int unfuzzed_functions() {
     return missing;
 }
 
+// What a values() plant does to what the range showed: backward changes the top value as the
+// reverse iterators read it, data-past-bottom moves data() one slot up.
+void spoil(Seen *seen, const char *backward, const char *data_past_bottom) {
+    if (is(backward) && seen->backward.size() >= 2) {
+        seen->backward.front() ^= 1;
+    }
+    if (is(data_past_bottom) && !seen->empty) {
+        ++seen->data;
+    }
+}
+
 // one-short: the copy holds one value fewer, where it holds two.
 void one_short(CxxTwin *dst, const CxxTwin *src) {
     if (dst != src && twin_held(dst) == 2) {
@@ -513,12 +524,7 @@ void __wrap_cxx_clear(CxxTwin *t) {
 
 void __wrap_cxx_values(CxxTwin *t, Seen *seen) {
     __real_cxx_values(t, seen);
-    if (is("stack-values-backward") && seen->backward.size() >= 2) {
-        seen->backward.front() ^= 1;
-    }
-    if (is("stack-values-data-past-bottom") && !seen->empty) {
-        ++seen->data;
-    }
+    spoil(seen, "stack-values-backward", "stack-values-data-past-bottom");
 }
 
 // available-of-damaged-record trusts the record's top, as a subtraction without the bound would.
@@ -738,12 +744,7 @@ int __wrap_batch_peek_at(CxxTwin *t, int32_t depth, int32_t *value) {
 
 void __wrap_batch_values(CxxTwin *t, Seen *seen) {
     __real_batch_values(t, seen);
-    if (is("batch-values-backward") && seen->backward.size() >= 2) {
-        seen->backward.front() ^= 1;
-    }
-    if (is("batch-values-data-past-bottom") && !seen->empty) {
-        ++seen->data;
-    }
+    spoil(seen, "batch-values-backward", "batch-values-data-past-bottom");
 }
 
 // clear-one-left leaves the bottom value; clear-of-damaged-record-no-room leaves a damaged
