@@ -2,23 +2,27 @@
 // applies each to every side: the library's exported functions, the header's inline definitions
 // (the noisy push and pop through their silent counterparts), and a stack1::Stack through its
 // members (whose push and pop write the same messages once more), or, for the silent operations
-// whose opcode byte says so, through a Stack::Batch held open across a run of them. It aborts on
-// the first divergence of any side from a model of the header's contract: in a result, in an
+// whose opcode byte says so, through a Stack::Batch held open across a run of them. The members
+// that only a Stack has (copies, comparisons, swap, reverse, pop_into and the room left) go to
+// the Stack alone, and the C sides' records are then written to the model's. It aborts on the
+// first divergence of any side from a model of the header's contract: in a result, in an
 // out-parameter, in what was written to stdout, or in a record and its held values, which are
-// compared after every operation. The report names the exported function whose call diverged
-// and the side that did.
+// compared after every operation. The report names the exported function whose call diverged,
+// or the Stack's member, and the side that did.
 //
 // Records are damaged too (top outside 0 to STACK_CAPACITY), as a release build meets them: the
 // fuzz build, the library's copy included, is built with NDEBUG (see CMakeLists.txt), so what is
 // checked is what the header promises of a damaged record in every build.
 //
 // Input, byte by byte: an opcode byte picks kOperations[byte % its size] (each entry says what
-// its operands are); where the byte over that size is odd, the Stack takes try_push, try_pop,
-// peek and size (and try_burst's pushes) through its Batch. Operations act on A unless they say
-// otherwise. Missing operand bytes read as zero. create and free frame every input.
+// its operands are); where the byte over that size is odd, the Stack takes the silent operations
+// (try_push, try_pop, peek, peek_at, size, is_empty, is_full, clear, try_burst's pushes) and
+// values() through its Batch. Operations act on A unless they say otherwise. Missing operand
+// bytes read as zero. create and free frame every input.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -193,10 +197,12 @@ struct Checked {
     std::size_t op = 0;
     std::string expected_output;  // what the module should have written since the last drain
     const char *function = "stack_create";  // the exported function the operation calls
-    bool batch = false;                     // the C++ side takes this operation through its Batch
+    const char *member = nullptr;  // the Stack's member, where it is not function's counterpart
+    bool batch = false;            // the C++ side takes this operation through its Batch
 
     [[noreturn]] void fail(Side side, const char *what) const {
-        diverged(what, op, function, side);
+        const bool cxx = side == Side::stack || side == Side::batch;
+        diverged(what, op, cxx && member != nullptr ? member : function, side);
     }
     void expect(Side side, bool same, const char *what) const {
         if (!same) {
@@ -273,6 +279,9 @@ struct Checked {
             expect(open ? Side::batch : Side::stack,
                    twin_held(lane.cxx) == (open ? lane.model.size() : lane.model.top()),
                    "the count held disagrees with the model");
+            expect(Side::batch,
+                   !open || twin_batch_room(lane.cxx) == lane.model.room(),
+                   "the Batch's room disagrees with the model");
             check_record(
                 Side::stack, twin_record(lane.cxx), twin_record(lane.cxx)->top, lane.model);
         }
@@ -321,7 +330,9 @@ struct Checked {
         const int want = l.model.values.empty() ? 1 : 0;
         expect(Side::library, stack_is_empty(l.lib) == want, "is_empty disagrees");
         expect(Side::inline_twin, inline_stack_is_empty(l.twin) == want, "is_empty disagrees");
-        expect(Side::stack, cxx_is_empty(l.cxx) == want, "empty() disagrees");
+        expect(cxx_side(),
+               (batch ? batch_is_empty(l.cxx) : cxx_is_empty(l.cxx)) == want,
+               "empty() disagrees");
     }
 
     void size() {
@@ -340,7 +351,9 @@ struct Checked {
         const int want = l.model.room() ? 0 : 1;
         expect(Side::library, stack_is_full(l.lib) == want, "is_full disagrees");
         expect(Side::inline_twin, inline_stack_is_full(l.twin) == want, "is_full disagrees");
-        expect(Side::stack, cxx_is_full(l.cxx) == want, "full() disagrees");
+        expect(cxx_side(),
+               (batch ? batch_is_full(l.cxx) : cxx_is_full(l.cxx)) == want,
+               "full() disagrees");
     }
 
     void peek() {
@@ -376,7 +389,12 @@ struct Checked {
             held,
             want);
         reads(
-            Side::stack, [&](int32_t *v) { return cxx_peek_at(l.cxx, depth, v); }, held, want);
+            cxx_side(),
+            [&](int32_t *v) {
+                return batch ? batch_peek_at(l.cxx, depth, v) : cxx_peek_at(l.cxx, depth, v);
+            },
+            held,
+            want);
     }
 
     void try_push(int32_t value) {
@@ -421,7 +439,11 @@ struct Checked {
         Lane &l = a();
         stack_clear(l.lib);
         inline_stack_clear(l.twin);
-        cxx_clear(l.cxx);
+        if (batch) {
+            batch_clear(l.cxx);
+        } else {
+            cxx_clear(l.cxx);
+        }
         l.model.clear();
     }
 
@@ -429,23 +451,160 @@ struct Checked {
         function = "stack1::Stack::values";
         Lane &l = a();
         Seen seen;
-        cxx_values(l.cxx, &seen);
+        if (batch) {
+            batch_values(l.cxx, &seen);
+        } else {
+            cxx_values(l.cxx, &seen);
+        }
         const std::vector<int32_t> &forward = l.model.values;
         const std::vector<int32_t> backward(forward.rbegin(), forward.rend());
-        expect(Side::stack,
+        expect(cxx_side(),
                seen.forward == forward && seen.backward == backward &&
                    seen.size == l.model.size() && seen.empty == forward.empty(),
                "values() disagrees with the model");
+        function = "stack1::Stack::Values::data";
+        expect(cxx_side(),
+               seen.data == twin_record(l.cxx)->items,
+               "data() is not the bottom slot of the record's buffer");
     }
 
-    // Either lane onto either, itself included.
-    void copy(Lane &to, const Lane &from) {
+    // The C API has no counterpart of the Stack-only members: the C sides' records are written to
+    // what the model holds, so that they stay in step and are compared again.
+    static void follow(Lane &lane) {
+        for (stack *s : {lane.lib, lane.twin}) {
+            std::copy(lane.model.values.begin(), lane.model.values.end(), s->items);
+            s->top = lane.model.top();
+        }
+    }
+
+    // Either lane onto either, itself included, by stack_copy on the C sides and on the Stack by
+    // the member that how picks: assign(), copy assignment, clone() or the copy constructor.
+    void copy(Lane &to, const Lane &from, unsigned how) {
+        static constexpr const char *kMembers[] = {"stack1::Stack::assign",
+                                                   "stack1::Stack::operator=",
+                                                   "stack1::Stack::clone",
+                                                   "stack1::Stack::Stack(const Stack &)"};
         function = "stack_copy";
+        member = kMembers[how];
+        const stack *const kept = twin_record(to.cxx);
+        switch (how) {
+            case 0:
+                expect(Side::stack, cxx_assign(to.cxx, from.cxx) == 1, "assign() failed");
+                break;
+            case 1:
+                cxx_copy_assign(to.cxx, from.cxx);
+                break;
+            case 2:
+                expect(Side::stack, cxx_clone(to.cxx, from.cxx) == 1, "clone() gave no Stack");
+                break;
+            default:
+                cxx_copy_construct(to.cxx, from.cxx);
+        }
+        expect(Side::stack,
+               how >= 2 || twin_record(to.cxx) == kept,
+               "the copy did not reuse the record the Stack held");
+        // Copy assignment onto itself does nothing at all, where stack_copy makes a damaged
+        // record sound; the C sides then make no call either.
+        if (how == 1 && &to == &from) {
+            return;
+        }
         stack_copy(to.lib, from.lib);
         inline_stack_copy(to.twin, from.twin);
-        cxx_copy(to.cxx, from.cxx);
         to.model.values = from.model.values;  // none when from is damaged
         to.model.damaged = false;
+    }
+
+    // Either lane with either, itself included, by the member or by the free function; the C
+    // sides exchange their records' pointers, as a C caller would.
+    void swap(Lane &x, Lane &y, bool by_member) {
+        function = by_member ? "stack1::Stack::swap" : "stack1::swap";
+        const stack *const was_x = twin_record(x.cxx);
+        const stack *const was_y = twin_record(y.cxx);
+        if (by_member) {
+            cxx_swap(x.cxx, y.cxx);
+        } else {
+            cxx_swap_free(x.cxx, y.cxx);
+        }
+        expect(Side::stack,
+               twin_record(x.cxx) == was_y && twin_record(y.cxx) == was_x,
+               "the records were not exchanged");
+        std::swap(x.lib, y.lib);
+        std::swap(x.twin, y.twin);
+        std::swap(x.model, y.model);
+    }
+
+    // Either lane into either, itself included: a full or damaged target, or an empty or damaged
+    // source, refuses and changes neither; into itself the top goes back where it was.
+    void pop_into(Lane &from, Lane &to) {
+        function = "stack1::Stack::pop_into";
+        const bool moves = !from.model.values.empty() && to.model.room();
+        expect(Side::stack,
+               cxx_pop_into(from.cxx, to.cxx) == (moves ? 1 : 0),
+               "pop_into's result disagrees with the model");
+        if (moves) {
+            const int32_t value = from.model.values.back();
+            from.model.values.pop_back();
+            to.model.values.push_back(value);
+        }
+        follow(from);
+        follow(to);
+    }
+
+    void reverse() {
+        function = "stack1::Stack::reverse";
+        Lane &l = a();
+        cxx_reverse(l.cxx);
+        std::reverse(l.model.values.begin(), l.model.values.end());  // none when damaged
+        follow(l);
+    }
+
+    // Every comparison of x's Stack with y's, against the model's lexicographic order over the
+    // values bottom to top (std::vector's); a damaged record holds none.
+    void compare(const Lane &x, const Lane &y) {
+        using Values = std::vector<int32_t>;
+        struct Comparison {
+            const char *member;
+            int (*call)(CxxTwin *, CxxTwin *);
+            bool (*want)(const Values &, const Values &);
+        };
+        static constexpr Comparison kComparisons[] = {
+            {"stack1::Stack::operator==",
+             cxx_equal,
+             [](const Values &p, const Values &q) { return p == q; }},
+            {"stack1::Stack::operator!=",
+             cxx_not_equal,
+             [](const Values &p, const Values &q) { return p != q; }},
+            {"stack1::Stack::operator<",
+             cxx_less,
+             [](const Values &p, const Values &q) { return p < q; }},
+            {"stack1::Stack::operator<=",
+             cxx_less_equal,
+             [](const Values &p, const Values &q) { return p <= q; }},
+            {"stack1::Stack::operator>",
+             cxx_greater,
+             [](const Values &p, const Values &q) { return p > q; }},
+            {"stack1::Stack::operator>=",
+             cxx_greater_equal,
+             [](const Values &p, const Values &q) { return p >= q; }},
+        };
+        for (const Comparison &comparison : kComparisons) {
+            function = comparison.member;
+            const bool want = comparison.want(x.model.values, y.model.values);
+            expect(Side::stack,
+                   comparison.call(x.cxx, y.cxx) == (want ? 1 : 0),
+                   "the comparison disagrees with the model's order");
+        }
+    }
+
+    // available() and max_size().
+    void room_left() {
+        function = "stack1::Stack::available";
+        Lane &l = a();
+        const int32_t left = l.model.room() ? STACK_CAPACITY - l.model.size() : 0;
+        expect(Side::stack, cxx_available(l.cxx) == left, "available() disagrees with the model");
+        function = "stack1::Stack::max_size";
+        expect(
+            Side::stack, cxx_max_size(l.cxx) == STACK_CAPACITY, "max_size() is not the capacity");
     }
 
     void damage(Lane &lane, int32_t top) {
@@ -471,6 +630,16 @@ struct Checked {
 int32_t damaged_top(Reader &in) {
     const int32_t top = in.wide();
     return top >= 0 && top <= STACK_CAPACITY ? top + STACK_CAPACITY + 1 : top;
+}
+
+// The two lanes that an operand byte's two low bits pick: A and B, B and A, A and A, B and B.
+unsigned to_lane(unsigned pick) {
+    constexpr unsigned kTo[] = {1, 0, 0, 1};
+    return kTo[pick % 4U];
+}
+unsigned from_lane(unsigned pick) {
+    constexpr unsigned kFrom[] = {0, 1, 0, 1};
+    return kFrom[pick % 4U];
 }
 
 // The model's operations: what each calls (the names the self-test looks for) and how it reads
@@ -511,13 +680,12 @@ constexpr Operation kOperations[] = {
     {{"stack_peek_at"}, [](Checked &c, Reader &in) { c.peek_at(in.wide()); }},
     // Stack::values() read forwards and backwards
     {{nullptr}, [](Checked &c, Reader & /*in*/) { c.values(); }},
-    // the next byte picks the copy: A to B, B to A, A onto itself, B onto itself
+    // the next byte picks the copy: its two low bits the lanes (to_lane and from_lane), the two
+    // above them the Stack's member (Checked::copy)
     {{"stack_copy"},
      [](Checked &c, Reader &in) {
-         constexpr unsigned kTo[] = {1, 0, 0, 1};
-         constexpr unsigned kFrom[] = {0, 1, 0, 1};
-         const unsigned pick = in.byte() % 4U;
-         c.copy(c.lanes[kTo[pick]], c.lanes[kFrom[pick]]);
+         const unsigned pick = in.byte();
+         c.copy(c.lanes[to_lane(pick)], c.lanes[from_lane(pick)], pick / 4U % 4U);
      }},
     // damages a record: the next byte picks A (even) or B, the one after it is a damaged top
     {{nullptr},
@@ -532,6 +700,26 @@ constexpr Operation kOperations[] = {
          c.free(c.a());
          c.make(c.a());
      }},
+    // the next byte picks the lanes as for a copy, and by its bit 2 the free swap over the member
+    {{nullptr},
+     [](Checked &c, Reader &in) {
+         const unsigned pick = in.byte();
+         c.swap(c.lanes[to_lane(pick)], c.lanes[from_lane(pick)], (pick & 4U) == 0U);
+     }},
+    // the next byte picks the lanes as for a copy: from from_lane into to_lane
+    {{nullptr},
+     [](Checked &c, Reader &in) {
+         const unsigned pick = in.byte();
+         c.pop_into(c.lanes[from_lane(pick)], c.lanes[to_lane(pick)]);
+     }},
+    {{nullptr}, [](Checked &c, Reader & /*in*/) { c.reverse(); }},
+    // the next byte picks the lanes as for a copy: to_lane's Stack compared with from_lane's
+    {{nullptr},
+     [](Checked &c, Reader &in) {
+         const unsigned pick = in.byte();
+         c.compare(c.lanes[to_lane(pick)], c.lanes[from_lane(pick)]);
+     }},
+    {{nullptr}, [](Checked &c, Reader & /*in*/) { c.room_left(); }},
 };
 constexpr std::size_t kOperationCount = std::size(kOperations);
 
@@ -561,10 +749,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     for (Reader in(data, size); !in.done(); ++c.op) {
         const uint8_t code = in.byte();
         c.batch = code / kOperationCount % 2U == 1U;
+        c.member = nullptr;
         kOperations[code % kOperationCount].run(c, in);
         c.settle();
     }
     c.batch = false;
+    c.member = nullptr;
     while (!c.a().model.values.empty()) {  // whatever is left comes back in LIFO order
         c.pop();
     }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "stack1.hpp"
 
@@ -73,6 +74,14 @@ int give(const std::optional<int32_t> &got, int32_t *value) {
     return 1;
 }
 
+void see(const stack1::Stack::Values &values, Seen *seen) {
+    *seen = Seen{{values.begin(), values.end()},
+                 {values.rbegin(), values.rend()},
+                 values.size(),
+                 values.empty(),
+                 values.data()};
+}
+
 }  // namespace
 
 extern "C" {
@@ -95,6 +104,9 @@ bool twin_batch_open(const CxxTwin *t) {
 }
 int32_t twin_held(const CxxTwin *t) {
     return t->batch ? t->batch->size() : t->s.get()->top;
+}
+bool twin_batch_room(const CxxTwin *t) {
+    return t->batch && !t->batch->full();
 }
 void twin_damage(CxxTwin *t, int32_t top) {
     t->own().get()->top = top;
@@ -134,17 +146,66 @@ int cxx_try_pop(CxxTwin *t, int32_t *value) {
 void cxx_clear(CxxTwin *t) {
     t->own().clear();
 }
-// A Stack has no copy of its own yet: the twin copies its records with the definition that the
-// header gives C++, the one its members are made of.
-void cxx_copy(CxxTwin *dst, CxxTwin *src) {
-    stack1::detail::stack_copy(dst->own().get(), src->own().get());
-}
 void cxx_values(CxxTwin *t, Seen *seen) {
-    const stack1::Stack::Values values = t->own().values();
-    *seen = Seen{{values.begin(), values.end()},
-                 {values.rbegin(), values.rend()},
-                 values.size(),
-                 values.empty()};
+    see(t->own().values(), seen);
+}
+int32_t cxx_available(CxxTwin *t) {
+    return t->own().available();
+}
+int32_t cxx_max_size(CxxTwin * /*t*/) {
+    return stack1::Stack::max_size();  // static: the same for every Stack
+}
+void cxx_reverse(CxxTwin *t) {
+    t->own().reverse();
+}
+int cxx_pop_into(CxxTwin *from, CxxTwin *to) {
+    return from->own().pop_into(to->own()) ? 1 : 0;
+}
+
+int cxx_assign(CxxTwin *dst, CxxTwin *src) {
+    return dst->own().assign(src->own()) ? 1 : 0;
+}
+void cxx_copy_assign(CxxTwin *dst, CxxTwin *src) {
+    dst->own() = src->own();
+}
+int cxx_clone(CxxTwin *dst, CxxTwin *src) {
+    std::optional<stack1::Stack> copy = src->own().clone();
+    if (!copy) {
+        return 0;
+    }
+    dst->own() = std::move(*copy);
+    return 1;
+}
+void cxx_copy_construct(CxxTwin *dst, CxxTwin *src) {
+    stack1::Stack copy(src->own());
+    dst->own() = std::move(copy);
+}
+
+int cxx_equal(CxxTwin *a, CxxTwin *b) {
+    return a->own() == b->own() ? 1 : 0;
+}
+int cxx_not_equal(CxxTwin *a, CxxTwin *b) {
+    return a->own() != b->own() ? 1 : 0;
+}
+int cxx_less(CxxTwin *a, CxxTwin *b) {
+    return a->own() < b->own() ? 1 : 0;
+}
+int cxx_less_equal(CxxTwin *a, CxxTwin *b) {
+    return a->own() <= b->own() ? 1 : 0;
+}
+int cxx_greater(CxxTwin *a, CxxTwin *b) {
+    return a->own() > b->own() ? 1 : 0;
+}
+int cxx_greater_equal(CxxTwin *a, CxxTwin *b) {
+    return a->own() >= b->own() ? 1 : 0;
+}
+
+void cxx_swap(CxxTwin *a, CxxTwin *b) {
+    a->own().swap(b->own());
+}
+void cxx_swap_free(CxxTwin *a, CxxTwin *b) {
+    using std::swap;
+    swap(a->own(), b->own());
 }
 
 int batch_try_push(CxxTwin *t, int32_t value) {
@@ -156,8 +217,23 @@ int batch_try_pop(CxxTwin *t, int32_t *value) {
 int batch_peek(CxxTwin *t, int32_t *value) {
     return give(t->opened().peek(), value);
 }
+int batch_peek_at(CxxTwin *t, int32_t depth, int32_t *value) {
+    return give(t->opened().peek(depth), value);
+}
 int32_t batch_size(CxxTwin *t) {
     return t->opened().size();
+}
+int batch_is_empty(CxxTwin *t) {
+    return t->opened().empty() ? 1 : 0;
+}
+int batch_is_full(CxxTwin *t) {
+    return t->opened().full() ? 1 : 0;
+}
+void batch_values(CxxTwin *t, Seen *seen) {
+    see(t->opened().values(), seen);
+}
+void batch_clear(CxxTwin *t) {
+    t->opened().clear();
 }
 
 }  // extern "C"

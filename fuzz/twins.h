@@ -41,6 +41,7 @@ void twin_free(CxxTwin *t);
 const stack *twin_record(const CxxTwin *t);  // read as it is, Batch or none
 bool twin_batch_open(const CxxTwin *t);
 int32_t twin_held(const CxxTwin *t);        // the open Batch's count, else the record's top
+bool twin_batch_room(const CxxTwin *t);     // whether the open Batch has room for a push
 void twin_damage(CxxTwin *t, int32_t top);  // closes the Batch, then sets the record's top
 
 // What Stack::values() shows, read each way the range offers.
@@ -49,6 +50,7 @@ struct Seen {
     std::vector<int32_t> backward;  // rbegin() to rend()
     int32_t size;
     bool empty;
+    const int32_t *data;  // data()
 };
 
 // The Stack's members; where a member gives an optional, the entry returns whether it holds a
@@ -63,13 +65,42 @@ int cxx_peek_at(CxxTwin *t, int32_t depth, int32_t *value);  // Stack::peek(dept
 int cxx_try_push(CxxTwin *t, int32_t value);
 int cxx_try_pop(CxxTwin *t, int32_t *value);
 void cxx_clear(CxxTwin *t);
-void cxx_copy(CxxTwin *dst, CxxTwin *src);
 void cxx_values(CxxTwin *t, Seen *seen);
+int32_t cxx_available(CxxTwin *t);
+int32_t cxx_max_size(CxxTwin *t);
+void cxx_reverse(CxxTwin *t);
+int cxx_pop_into(CxxTwin *from, CxxTwin *to);
+
+// The copies: dst's Stack is made to hold src's values by assign(), by copy assignment, or by a
+// move from src's clone() or from a Stack copy-constructed from src. cxx_assign returns assign's
+// result, cxx_clone whether clone() gave a Stack (dst is unchanged when it did not).
+int cxx_assign(CxxTwin *dst, CxxTwin *src);
+void cxx_copy_assign(CxxTwin *dst, CxxTwin *src);
+int cxx_clone(CxxTwin *dst, CxxTwin *src);
+void cxx_copy_construct(CxxTwin *dst, CxxTwin *src);
+
+// The comparisons of a's Stack with b's, 1 for true.
+int cxx_equal(CxxTwin *a, CxxTwin *b);
+int cxx_not_equal(CxxTwin *a, CxxTwin *b);
+int cxx_less(CxxTwin *a, CxxTwin *b);
+int cxx_less_equal(CxxTwin *a, CxxTwin *b);
+int cxx_greater(CxxTwin *a, CxxTwin *b);
+int cxx_greater_equal(CxxTwin *a, CxxTwin *b);
+
+// a's Stack swapped with b's: by the member, and by the free function that argument-dependent
+// lookup finds.
+void cxx_swap(CxxTwin *a, CxxTwin *b);
+void cxx_swap_free(CxxTwin *a, CxxTwin *b);
 
 // The open Batch's members.
 int batch_try_push(CxxTwin *t, int32_t value);
 int batch_try_pop(CxxTwin *t, int32_t *value);
 int batch_peek(CxxTwin *t, int32_t *value);
+int batch_peek_at(CxxTwin *t, int32_t depth, int32_t *value);  // Batch::peek(depth)
 int32_t batch_size(CxxTwin *t);
+int batch_is_empty(CxxTwin *t);
+int batch_is_full(CxxTwin *t);
+void batch_values(CxxTwin *t, Seen *seen);
+void batch_clear(CxxTwin *t);
 
 }  // extern "C"

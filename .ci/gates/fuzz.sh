@@ -24,7 +24,7 @@ gate() {
     rm -rf "$finds" && mkdir -p "$finds/corpus"
     plants=$(build/asan/fuzz/stack_fuzz_planted --list-plants)
     some "planted faults" "$plants"
-    while read -r plant function side; do
+    while read -r plant side function; do
         fuzz_find_plant "$finds/planted" "$plant" "$function" "$side"
     done <<<"$plants"
     status=0
@@ -47,7 +47,7 @@ gate() {
 # must stop on a divergence that the harness reports in FUNCTION, on SIDE. DIR stays after a
 # failure.
 fuzz_find_plant() {
-    local found status=0
+    local found status=0 where=", in $3 ($4): "
     rm -rf "$1" && mkdir -p "$1"
     (cd "$1" && STACK1_PLANT=$2 ../../asan/fuzz/stack_fuzz_planted -seed=1 -reload=0 \
         -runs=100000 . ../../../fuzz/corpus >log.txt 2>&1) || status=$?
@@ -57,7 +57,7 @@ fuzz_find_plant() {
         echo "the fuzzer missed the planted fault '$2' (status $status): it has gone blind" >&2
         return 1
     fi
-    if [[ "$found" != *", in $3 ($4): "* ]]; then
+    if [[ "$found" != *"$where"* ]]; then
         echo "the planted fault '$2' is in $3 ($4), but the fuzzer stopped on: $found" >&2
         return 1
     fi
