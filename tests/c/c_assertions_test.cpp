@@ -12,8 +12,9 @@ namespace {
 
 #ifndef NDEBUG
 struct NullCase {
-    const char *name;       // the call c_null_caller makes
-    const char *function;   // the function called, which glibc's message names
+    const char *name;  // the call c_null_caller makes
+    // the function called, which glibc's message names
+    const char *function;   // cppcheck-suppress unusedStructMember ; read through GetParam
     const char *condition;  // the condition that fails, as the message prints it
 };
 

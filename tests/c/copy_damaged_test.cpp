@@ -18,7 +18,7 @@ namespace {
 
 struct Damage {
     const char *name;
-    int32_t top;
+    int32_t top;  // cppcheck-suppress unusedStructMember ; read through GetParam
 };
 
 void PrintTo(const Damage &damage, std::ostream *os) {

@@ -64,6 +64,7 @@ int cxx_builds_copies(int32_t value) {
         return 0;
     }
     std::optional<stack1::Stack> c = a->clone();
+    // cppcheck-suppress knownConditionTrueFalse ; each operator is compiled and called
     if (!c || *c != *a || *c < *a || !(*c <= *b) || *c > *b || !(*c >= *b)) {
         return 0;
     }
@@ -74,10 +75,10 @@ int cxx_builds_copies(int32_t value) {
         return 0;
     }
 #if !defined(__clang__) || __clang_major__ >= 16  // older clang cannot build any library view
-    for (const int32_t v : std::views::reverse(a->values())) {
-        if (v != value) {
-            return 0;
-        }
+    const auto top_first = std::views::reverse(a->values());
+    if (std::any_of(top_first.begin(), top_first.end(),
+                    [value](int32_t v) { return v != value; })) {
+        return 0;
     }
 #endif
 #endif

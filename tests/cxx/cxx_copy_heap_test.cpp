@@ -102,6 +102,7 @@ TEST_P(CopyUnderFailingHeap, CloneGivesNothingAndLeavesNothingAllocated) {
 TEST_P(CopyUnderFailingHeap, AssigningIntoAStackThatHoldsNoneFailsAndItStillHoldsNone) {
     const Stack source = three_values();
     Stack target;
+    // cppcheck-suppress uninitvar ; cppcheck does not see Stack(), declared with exceptions on
     Stack taken(std::move(target));
     seam::arm(GetParam(), 1);
     // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)

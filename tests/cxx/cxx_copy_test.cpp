@@ -46,7 +46,7 @@ Stack filled(int32_t count, int32_t base) {
     for (int32_t i = 0; i < count; ++i) {
         EXPECT_TRUE(s.try_push(base + 3 * i));
     }
-    return s;
+    return s;  // cppcheck-suppress uninitvar ; cppcheck does not see Stack()
 }
 
 class CxxPair : public ::testing::TestWithParam<std::tuple<Level, Level>> {
@@ -154,7 +154,7 @@ class CxxLevel : public ::testing::TestWithParam<Level> {
 TEST_P(CxxLevel, SelfAssignmentKeepsTheValues) {
     const std::vector<int32_t> values = held(s_);
     const Stack &alias = s_;
-    s_ = alias;
+    s_ = alias;  // cppcheck-suppress selfAssignment ; the self-assignment under test
     EXPECT_EQ(held(s_), values);
     EXPECT_TRUE(s_.assign(alias));
     EXPECT_EQ(held(s_), values);
@@ -223,13 +223,12 @@ TEST_P(CxxLevel, TheValuesDataIsTheBottomSlotAndTheRangeAlgorithmsTakeThem) {
     for (const int32_t v : {50, 53, 50 + 3 * (stack1::capacity - 2), 50 + 3 * count(), -1}) {
         const auto *const found = std::ranges::find(s_.values(), v);  // an iterator, never dangling
         const auto expected = std::find(bottom_up.begin(), bottom_up.end(), v);
+        // cppcheck-suppress mismatchingContainerExpression ; positions in two ranges, compared
         EXPECT_EQ(found - values.begin(), expected - bottom_up.begin()) << "value " << v;
     }
 #if !defined(__clang__) || __clang_major__ >= 16  // older clang cannot build any library view
-    std::vector<int32_t> top_first;
-    for (const int32_t v : std::views::reverse(s_.values())) {
-        top_first.push_back(v);
-    }
+    const auto top_first_view = std::views::reverse(s_.values());
+    const std::vector<int32_t> top_first(top_first_view.begin(), top_first_view.end());
     EXPECT_EQ(top_first, std::vector<int32_t>(bottom_up.rbegin(), bottom_up.rend()));
 #endif
 #endif
@@ -256,6 +255,7 @@ TEST(CxxCompare, TheFirstValueThatDiffersDecidesAndAShorterPrefixIsLess) {
 TEST(CxxCopy, AMovedFromStackAssignedToTakesANewRecord) {
     const Stack source = filled(4, 9);
     Stack a;
+    // cppcheck-suppress uninitvar ; cppcheck does not see Stack(), declared with exceptions on
     Stack b(std::move(a));
     a = source;  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     ASSERT_NE(a.get(), nullptr);

@@ -12,6 +12,5 @@ int main(void) {
     }
     ok = stack_try_push(s, 7) == 1 && stack_peek(s, &value) == 1 && value == 7;
     stack_free(s);
-    s = NULL;
-    return ok && s == NULL ? 0 : 1;
+    return ok ? 0 : 1;
 }
