@@ -148,3 +148,22 @@ cross_linux() {
     same_bytes "the transcript on $1" tests/program/transcript.txt "$work/out.txt"
     rm -rf "$work"
 }
+
+# subjects_within SINCE: fails, listing them, when a commit after SINCE has a subject longer than
+# the limit that CONTRIBUTING.md states ("Commit subjects are at most N characters"), the one
+# place that states it; fails too when it states none, or more than one.
+subjects_within() {
+    local limit subjects status=0
+    limit=$(sed -n 's/.*Commit subjects are at most \([0-9][0-9]*\) characters.*/\1/p' \
+        CONTRIBUTING.md)
+    some "the subject limit in CONTRIBUTING.md ('Commit subjects are at most N characters')" \
+        "$limit"
+    if [[ "$limit" == *$'\n'* ]]; then
+        gate_failed "CONTRIBUTING.md states the subject limit more than once: ${limit//$'\n'/ }"
+    fi
+    subjects=$(git log --format='%h %s' "$1..HEAD" |
+        LC_ALL=C.UTF-8 grep -E "^[^ ]+ .{$((limit + 1))}") || status=$?
+    ((status <= 1))  # git read the history since $1
+    none "commit subjects longer than $limit characters (CONTRIBUTING.md)" "$subjects"
+    echo "commit subjects: $(git rev-list --count "$1..HEAD") since $1, none over $limit"
+}

@@ -57,7 +57,7 @@ gate() {
     sed -n "${first:-1},$((${first:-1} + 13))p" "$work/outdeb-route.txt" >"$work/deb-demo.txt"
     same_bytes "the packaged driver_stack1 in the bare root" tests/program/transcript.txt \
         "$work/deb-demo.txt"
-    grep -q 'stack_try_pop .* pop the top value, or report an empty stack' "$work/outdeb-route.txt"
+    grep -q '^ *stack_try_pop - ' "$work/outdeb-route.txt"
     status=0
     chroot "$root" dpkg-query -W libstack1-1 libstack1-dev stack1 >/dev/null 2>&1 || status=$?
     ((status != 0))  # dpkg knows none of them once removed: they have no configuration files

@@ -30,22 +30,7 @@ gate() {
     none "shell and CMake lines longer than 100 columns" "$long"
     echo "line length: ${#wide[@]} shell and CMake files, none over 100 columns"
 
-    # Commit subjects are at most as long as CONTRIBUTING.md's gate section says, the one place
-    # that states the limit, in every commit after `since`; the history up to it stays as it was
-    # written.
-    local since=b8efa5d3a72733af556238a05d1b79b6fed02ec6 subjects limit
-    limit=$(sed -n 's/.*Commit subjects are at most \([0-9][0-9]*\) characters.*/\1/p' \
-        CONTRIBUTING.md)
-    some "the subject limit in CONTRIBUTING.md ('Commit subjects are at most N characters')" \
-        "$limit"
-    if [[ "$limit" == *$'\n'* ]]; then
-        gate_failed "CONTRIBUTING.md states the subject limit more than once: $limit"
-        return 1
-    fi
-    status=0
-    subjects=$(git log --format='%h %s' "$since..HEAD" |
-        LC_ALL=C.UTF-8 grep -E "^[^ ]+ .{$((limit + 1))}") || status=$?
-    ((status <= 1))  # git read the history since $since
-    none "commit subjects longer than $limit characters (CONTRIBUTING.md)" "$subjects"
-    echo "commit subjects: $(git rev-list --count "$since..HEAD") since $since, none over $limit"
+    # Commit subjects are at most as long as CONTRIBUTING.md's gate section says, in every commit
+    # after the one named; the history up to it stays as it was written.
+    subjects_within b8efa5d3a72733af556238a05d1b79b6fed02ec6
 }

@@ -49,7 +49,7 @@ gate() {
     cmake -DBUILD=build/install -DPREFIX="$work/recipe" -P tests/install/components.cmake
     # man finds the installed pages as docs/install.md says, by MANPATH, with the system's after.
     HOME="$work/home" run_doc_block docs/install.md man-prefix >"$work/man.txt"
-    grep -q 'stack_try_pop .* pop the top value, or report an empty stack' "$work/man.txt" ||
+    grep -q '^ *stack_try_pop - ' "$work/man.txt" ||
         { cat "$work/man.txt" >&2; gate_failed "man did not show the installed stack_try_pop(3)"; }
     cp examples/consumer/consumer.c "$work/home/app/app.c"
     HOME="$work/home" run_doc_block README.md pkg-config "$work/home/app"

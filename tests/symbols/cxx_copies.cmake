@@ -14,6 +14,9 @@ set(copies 0)
 foreach(object IN LISTS objects)
     run(defined "${NM}" -C --defined-only "${object}")
     string(REGEX MATCHALL "[^\n]* stack1::detail::stack_[a-z_]+[^\n]*" lines "${defined}")
+    # gcc's own parts of a function ("[clone .part.0]", split out where it inlines the rest) are
+    # local to the object that made them, and are not copies of the definition.
+    list(FILTER lines EXCLUDE REGEX "\\[clone \\.")
     foreach(line IN LISTS lines)
         math(EXPR copies "${copies} + 1")
         if(NOT line MATCHES " W stack1::detail::")
