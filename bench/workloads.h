@@ -126,9 +126,6 @@ uint32_t round(C &c, int32_t base) {
     return sum;
 }
 
-// The dispatch has exactly the three paths an Op can take: with a fourth, a path that does none
-// of the operations, gcc will not hoist a load that the three make, and a contestant reached
-// through the caller's object pays it in every arm.
 template <class C>
 uint32_t mixed(C &c, const Op *ops, std::size_t n, int32_t base) {
     typename SessionOf<C>::type s(c);
@@ -144,8 +141,6 @@ uint32_t mixed(C &c, const Op *ops, std::size_t n, int32_t base) {
             case Op::kPeek:
                 sum += static_cast<uint32_t>(s.peek());
                 break;
-            default:  // mixed_sequence makes no other Op
-                __builtin_unreachable();
         }
     }
     return sum;
