@@ -96,9 +96,16 @@ instructions() { # total instructions of one command under callgrind
 # count_build DIR: "contestant round random learned rpn dfs" lines, instructions an operation
 # (an operation: a push, pop or peek; a calculator's token; a searched graph), each from
 # (count at n - count at 0) / n / operations; the count at 0 holds the making of the inputs. The
-# variants' programs count the library's contestants alone, named NAME@VARIANT.
+# variants' programs count the library's contestants alone, named NAME@VARIANT. The shared
+# libraries are loaded from copies without their debug information, the same code: valgrind 3.19
+# cannot read the DWARF 5 that clang 14 writes for Debian's -g, and counts nothing.
 count_build() {
-    local name workload n ops base runs line variant program
+    local name workload n ops base runs line variant program so copies
+    copies=$(mktemp -d)
+    for so in "$1"/bench/libstack1_*.so; do
+        if [[ -e $so ]]; then objcopy --strip-debug "$so" "$copies/${so##*/}"; fi
+    done
+    export LD_LIBRARY_PATH=$copies
     for variant in "${variants[@]}"; do
         program=$1/bench/$(program "$variant" round_count)
         while read -r name; do
@@ -118,6 +125,7 @@ count_build() {
             echo "$line"
         done < <("$program" --list)
     done
+    rm -r "$copies"
 }
 # time_build DIR: "placement benchmark ns items" for every repetition, the placements in turn
 # (items a pass: its real time over its CPU time's rate of items). A variant's benchmarks are
