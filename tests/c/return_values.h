@@ -1,7 +1,5 @@
-// What the functions that report through their result return, case by case, as the manual pages
-// of section 3 state it. The table tests run every row, and tests/docs/return_values.cmake holds
-// each page to the rows of its functions, so a page cannot come to say otherwise than the code
-// does.
+// What the functions that report through their result return, case by case, as their comments
+// in the header state it; the table tests run every row.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +14,6 @@ struct Row {
     const char *when;
 };
 
-// Each row in this form, {"function", result, "case"}: tests/docs/return_values.cmake reads them.
 inline constexpr Row kRows[] = {
     {"stack_try_push", 1, "the stack is not full"},
     {"stack_try_push", 0, "the stack is full"},
