@@ -130,11 +130,8 @@ const char *side_name(Side side) {
 
 [[noreturn]] void diverged(const char *what, std::size_t op, const char *function, Side side) {
     static_cast<void>(std::fprintf(stderr,
-                                   "stack_fuzz: divergence at operation %zu, in %s (%s): %s\n",
-                                   op,
-                                   function,
-                                   side_name(side),
-                                   what));
+                                   "stack_fuzz: divergence at operation %zu, in %s (%s): %s\n", op,
+                                   function, side_name(side), what));
     std::abort();
 }
 
@@ -239,8 +236,7 @@ struct Checked {
     void free_record(stack *s) const {
         released = Released{s, s->items, false, false};
         stack_free(s);
-        expect(Side::library,
-               !watching_frees || (released.record_gone && released.items_gone),
+        expect(Side::library, !watching_frees || (released.record_gone && released.items_gone),
                "the record and its buffer were not both released");
         released = Released{};
     }
@@ -260,8 +256,7 @@ struct Checked {
     }
 
     void check_record(Side side, const stack *s, int32_t top, const Model &model) const {
-        expect(side,
-               s->items != nullptr && s->capacity == STACK_CAPACITY && s->top == top,
+        expect(side, s->items != nullptr && s->capacity == STACK_CAPACITY && s->top == top,
                "record fields disagree with the model");
         for (std::size_t i = 0; i < model.values.size(); ++i) {
             expect(side, s->items[i] == model.values[i], "held values disagree with the model");
@@ -279,11 +274,10 @@ struct Checked {
             expect(open ? Side::batch : Side::stack,
                    twin_held(lane.cxx) == (open ? lane.model.size() : lane.model.top()),
                    "the count held disagrees with the model");
-            expect(Side::batch,
-                   !open || twin_batch_room(lane.cxx) == lane.model.room(),
+            expect(Side::batch, !open || twin_batch_room(lane.cxx) == lane.model.room(),
                    "the Batch's room disagrees with the model");
-            check_record(
-                Side::stack, twin_record(lane.cxx), twin_record(lane.cxx)->top, lane.model);
+            check_record(Side::stack, twin_record(lane.cxx), twin_record(lane.cxx)->top,
+                         lane.model);
         }
         if (!expected_output.empty()) {
             check_output();
@@ -295,8 +289,7 @@ struct Checked {
         Lane &l = a();
         const bool room = l.model.room();
         stack_push(l.lib, value);
-        expect(Side::inline_twin,
-               inline_push(l.twin, value) == (room ? 1 : 0),
+        expect(Side::inline_twin, inline_push(l.twin, value) == (room ? 1 : 0),
                "try_push's result disagrees with the model");
         cxx_push(l.cxx, value);
         if (room) {
@@ -330,8 +323,7 @@ struct Checked {
         const int want = l.model.values.empty() ? 1 : 0;
         expect(Side::library, stack_is_empty(l.lib) == want, "is_empty disagrees");
         expect(Side::inline_twin, inline_stack_is_empty(l.twin) == want, "is_empty disagrees");
-        expect(cxx_side(),
-               (batch ? batch_is_empty(l.cxx) : cxx_is_empty(l.cxx)) == want,
+        expect(cxx_side(), (batch ? batch_is_empty(l.cxx) : cxx_is_empty(l.cxx)) == want,
                "empty() disagrees");
     }
 
@@ -341,8 +333,8 @@ struct Checked {
         const int32_t want = l.model.size();
         expect(Side::library, stack_size(l.lib) == want, "size disagrees");
         expect(Side::inline_twin, inline_stack_size(l.twin) == want, "size disagrees");
-        expect(
-            cxx_side(), (batch ? batch_size(l.cxx) : cxx_size(l.cxx)) == want, "size() disagrees");
+        expect(cxx_side(), (batch ? batch_size(l.cxx) : cxx_size(l.cxx)) == want,
+               "size() disagrees");
     }
 
     void is_full() {
@@ -351,8 +343,7 @@ struct Checked {
         const int want = l.model.room() ? 0 : 1;
         expect(Side::library, stack_is_full(l.lib) == want, "is_full disagrees");
         expect(Side::inline_twin, inline_stack_is_full(l.twin) == want, "is_full disagrees");
-        expect(cxx_side(),
-               (batch ? batch_is_full(l.cxx) : cxx_is_full(l.cxx)) == want,
+        expect(cxx_side(), (batch ? batch_is_full(l.cxx) : cxx_is_full(l.cxx)) == want,
                "full() disagrees");
     }
 
@@ -364,14 +355,11 @@ struct Checked {
         reads(
             Side::library, [&](int32_t *v) { return stack_peek(l.lib, v); }, held, want);
         reads(
-            Side::inline_twin,
-            [&](int32_t *v) { return inline_stack_peek(l.twin, v); },
-            held,
+            Side::inline_twin, [&](int32_t *v) { return inline_stack_peek(l.twin, v); }, held,
             want);
         reads(
             cxx_side(),
-            [&](int32_t *v) { return batch ? batch_peek(l.cxx, v) : cxx_peek(l.cxx, v); },
-            held,
+            [&](int32_t *v) { return batch ? batch_peek(l.cxx, v) : cxx_peek(l.cxx, v); }, held,
             want);
     }
 
@@ -384,17 +372,14 @@ struct Checked {
         reads(
             Side::library, [&](int32_t *v) { return stack_peek_at(l.lib, depth, v); }, held, want);
         reads(
-            Side::inline_twin,
-            [&](int32_t *v) { return inline_stack_peek_at(l.twin, depth, v); },
-            held,
-            want);
+            Side::inline_twin, [&](int32_t *v) { return inline_stack_peek_at(l.twin, depth, v); },
+            held, want);
         reads(
             cxx_side(),
             [&](int32_t *v) {
                 return batch ? batch_peek_at(l.cxx, depth, v) : cxx_peek_at(l.cxx, depth, v);
             },
-            held,
-            want);
+            held, want);
     }
 
     void try_push(int32_t value) {
@@ -402,8 +387,8 @@ struct Checked {
         Lane &l = a();
         const int want = l.model.room() ? 1 : 0;
         expect(Side::library, stack_try_push(l.lib, value) == want, "try_push disagrees");
-        expect(
-            Side::inline_twin, inline_stack_try_push(l.twin, value) == want, "try_push disagrees");
+        expect(Side::inline_twin, inline_stack_try_push(l.twin, value) == want,
+               "try_push disagrees");
         expect(cxx_side(),
                (batch ? batch_try_push(l.cxx, value) : cxx_try_push(l.cxx, value)) == want,
                "try_push disagrees");
@@ -420,15 +405,12 @@ struct Checked {
         reads(
             Side::library, [&](int32_t *v) { return stack_try_pop(l.lib, v); }, held, want);
         reads(
-            Side::inline_twin,
-            [&](int32_t *v) { return inline_stack_try_pop(l.twin, v); },
-            held,
+            Side::inline_twin, [&](int32_t *v) { return inline_stack_try_pop(l.twin, v); }, held,
             want);
         reads(
             cxx_side(),
             [&](int32_t *v) { return batch ? batch_try_pop(l.cxx, v) : cxx_try_pop(l.cxx, v); },
-            held,
-            want);
+            held, want);
         if (held) {
             l.model.values.pop_back();
         }
@@ -463,8 +445,7 @@ struct Checked {
                    seen.size == l.model.size() && seen.empty == forward.empty(),
                "values() disagrees with the model");
         function = "stack1::Stack::Values::data";
-        expect(cxx_side(),
-               seen.data == twin_record(l.cxx)->items,
+        expect(cxx_side(), seen.data == twin_record(l.cxx)->items,
                "data() is not the bottom slot of the record's buffer");
     }
 
@@ -480,10 +461,9 @@ struct Checked {
     // Either lane onto either, itself included, by stack_copy on the C sides and on the Stack by
     // the member that how picks: assign(), copy assignment, clone() or the copy constructor.
     void copy(Lane &to, const Lane &from, unsigned how) {
-        static constexpr const char *kMembers[] = {"stack1::Stack::assign",
-                                                   "stack1::Stack::operator=",
-                                                   "stack1::Stack::clone",
-                                                   "stack1::Stack::Stack(const Stack &)"};
+        static constexpr const char *kMembers[] = {
+            "stack1::Stack::assign", "stack1::Stack::operator=", "stack1::Stack::clone",
+            "stack1::Stack::Stack(const Stack &)"};
         function = "stack_copy";
         member = kMembers[how];
         const stack *const kept = twin_record(to.cxx);
@@ -500,8 +480,7 @@ struct Checked {
             default:
                 cxx_copy_construct(to.cxx, from.cxx);
         }
-        expect(Side::stack,
-               how >= 2 || twin_record(to.cxx) == kept,
+        expect(Side::stack, how >= 2 || twin_record(to.cxx) == kept,
                "the copy did not reuse the record the Stack held");
         // Copy assignment onto itself does nothing at all, where stack_copy makes a damaged
         // record sound; the C sides then make no call either.
@@ -525,8 +504,7 @@ struct Checked {
         } else {
             cxx_swap_free(x.cxx, y.cxx);
         }
-        expect(Side::stack,
-               twin_record(x.cxx) == was_y && twin_record(y.cxx) == was_x,
+        expect(Side::stack, twin_record(x.cxx) == was_y && twin_record(y.cxx) == was_x,
                "the records were not exchanged");
         std::swap(x.lib, y.lib);
         std::swap(x.twin, y.twin);
@@ -538,8 +516,7 @@ struct Checked {
     void pop_into(Lane &from, Lane &to) {
         function = "stack1::Stack::pop_into";
         const bool moves = !from.model.values.empty() && to.model.room();
-        expect(Side::stack,
-               cxx_pop_into(from.cxx, to.cxx) == (moves ? 1 : 0),
+        expect(Side::stack, cxx_pop_into(from.cxx, to.cxx) == (moves ? 1 : 0),
                "pop_into's result disagrees with the model");
         if (moves) {
             const int32_t value = from.model.values.back();
@@ -568,30 +545,23 @@ struct Checked {
             bool (*want)(const Values &, const Values &);
         };
         static constexpr Comparison kComparisons[] = {
-            {"stack1::Stack::operator==",
-             cxx_equal,
+            {"stack1::Stack::operator==", cxx_equal,
              [](const Values &p, const Values &q) { return p == q; }},
-            {"stack1::Stack::operator!=",
-             cxx_not_equal,
+            {"stack1::Stack::operator!=", cxx_not_equal,
              [](const Values &p, const Values &q) { return p != q; }},
-            {"stack1::Stack::operator<",
-             cxx_less,
+            {"stack1::Stack::operator<", cxx_less,
              [](const Values &p, const Values &q) { return p < q; }},
-            {"stack1::Stack::operator<=",
-             cxx_less_equal,
+            {"stack1::Stack::operator<=", cxx_less_equal,
              [](const Values &p, const Values &q) { return p <= q; }},
-            {"stack1::Stack::operator>",
-             cxx_greater,
+            {"stack1::Stack::operator>", cxx_greater,
              [](const Values &p, const Values &q) { return p > q; }},
-            {"stack1::Stack::operator>=",
-             cxx_greater_equal,
+            {"stack1::Stack::operator>=", cxx_greater_equal,
              [](const Values &p, const Values &q) { return p >= q; }},
         };
         for (const Comparison &comparison : kComparisons) {
             function = comparison.member;
             const bool want = comparison.want(x.model.values, y.model.values);
-            expect(Side::stack,
-                   comparison.call(x.cxx, y.cxx) == (want ? 1 : 0),
+            expect(Side::stack, comparison.call(x.cxx, y.cxx) == (want ? 1 : 0),
                    "the comparison disagrees with the model's order");
         }
     }
@@ -603,8 +573,8 @@ struct Checked {
         const int32_t left = l.model.room() ? STACK_CAPACITY - l.model.size() : 0;
         expect(Side::stack, cxx_available(l.cxx) == left, "available() disagrees with the model");
         function = "stack1::Stack::max_size";
-        expect(
-            Side::stack, cxx_max_size(l.cxx) == STACK_CAPACITY, "max_size() is not the capacity");
+        expect(Side::stack, cxx_max_size(l.cxx) == STACK_CAPACITY,
+               "max_size() is not the capacity");
     }
 
     void damage(Lane &lane, int32_t top) {
@@ -619,8 +589,7 @@ struct Checked {
 
     void version() {
         function = "stack1_version";
-        expect(Side::library,
-               std::strcmp(stack1_version(), STACK1_VERSION) == 0,
+        expect(Side::library, std::strcmp(stack1_version(), STACK1_VERSION) == 0,
                "not the header's version");
     }
 };
