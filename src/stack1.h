@@ -71,9 +71,9 @@ extern "C" {
  * must know it runs against the library it was built with compares stack1_version() with
  * STACK1_VERSION. */
 #define STACK1_VERSION_MAJOR 1
-#define STACK1_VERSION_MINOR 3
+#define STACK1_VERSION_MINOR 4
 #define STACK1_VERSION_PATCH 0
-#define STACK1_VERSION "1.3.0"
+#define STACK1_VERSION "1.4.0"
 
 /* The number of values a stack can hold. A header constant: it is compiled into every caller as
  * well as into the library, so both must be built from the same header. */
@@ -175,7 +175,7 @@ STACK1_INLINABLE void stack_clear(stack *s);
 STACK1_INLINABLE void stack_copy(stack *dst, const stack *src);
 #endif
 
-/* Returns the version the library was built as, such as "1.3.0": a static string, never null. */
+/* Returns the version the library was built as, such as "1.4.0": a static string, never null. */
 STACK1_API const char *stack1_version(void);
 
 /* Releases s and its buffer; s must not be used again. Does nothing when s is null, as free does.

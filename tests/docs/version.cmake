@@ -101,10 +101,15 @@ set(history
     ".ci/gates/debian/roots.sh|came in 1.3.0"
     ".ci/gates/debian/roots.sh|libstack1-1 (>= 1.3.0)"
     "README.md|(new in 1.3.0)"
+    "bench/NOTES.md|The reading of the 1.3.0 page"
+    "bench/NOTES.md|the 1.3.0 notes below"
+    "bench/NOTES.md|The page as it stood at 1.3.0"
+    "docs/performance.md|was last measured at 1.3.0"
     "docs/install.md|`libstack1-1 (>= 1.1.0)`"
     "docs/install.md|`libstack1-1 (>= 1.3.0)`"
     "docs/install.md|came in 1.3.0"
     "docs/install.md|first in `libstack1.so.1` in 1.1.0"
+    "docs/man3/stack_copy.3|came in stack1 1.4.0"
     "docs/man3/stack_peek_at.3|came in stack1 1.3.0")
 # The files read: every text the tree keeps but the records of past releases (NEWS.md, the
 # Debian changelog, the symbols file's first version of each function) and this file.
